@@ -1,0 +1,91 @@
+#include "cli/cli_support.h"
+
+#include <QFile>
+#include <cstdio>
+
+#include "files/app_paths.h"
+#include "files/file_commands.h"
+
+namespace Cli {
+
+void err(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+void out(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void StderrPrompter::message(const QString& text, const QString&, Icon) { err(text); }
+
+Prompter::Answer StderrPrompter::askYesNo(const QString& text, const QString&, Icon) {
+    err(text + (answer_ == Answer::Yes ? QStringLiteral(" -> Yes") : QStringLiteral(" -> No")));
+    return answer_;
+}
+
+Prompter::Answer StderrPrompter::askYesNoCancel(const QString& text, const QString& title, Icon icon) {
+    return askYesNo(text, title, icon);
+}
+
+std::optional<QString> Args::option(const QString& name) const {
+    for (const auto& [key, value] : options)
+        if (key == name) return value;
+    return std::nullopt;
+}
+
+Args parseArgs(const QStringList& args, const QStringList& valueOptions, const QStringList& flagOptions) {
+    Args parsed;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (valueOptions.contains(a)) {
+            if (i + 1 >= args.size()) {
+                parsed.error = a + QStringLiteral(" needs a value");
+                return parsed;
+            }
+            parsed.options.append({a, args[++i]});
+        } else if (flagOptions.contains(a)) {
+            parsed.flags.append(a);
+        } else if (a.startsWith(QLatin1String("--")) || (a.startsWith(QLatin1Char('-')) && a.size() > 1)) {
+            parsed.error = QStringLiteral("unknown option ") + a;
+            return parsed;
+        } else {
+            parsed.positional.append(a);
+        }
+    }
+    return parsed;
+}
+
+QString languageFile(const Args& args) {
+    if (const auto lang = args.option(QStringLiteral("--lang"))) return *lang;
+    return AppSettings::defaultLanguageFiles(AppPaths::findProgramDir())[0];
+}
+
+namespace {
+class SilentPrompter : public StderrPrompter {
+public:
+    void message(const QString&, const QString&, Icon) override {}
+};
+}  // namespace
+
+bool loadTexts(const QString& file, LanguageTable& texts) {
+    AppSettings settings;
+    settings.LanguageFile[0] = file;
+    SilentPrompter quiet;
+    if (LoadLanguage(texts, settings, 0, 0, LanguageTable::MaxText, quiet, nullptr)) return true;
+    texts = LanguageTable{};
+    return false;
+}
+
+bool loadConfig(const QString& path, ConfigImage& image) {
+    NewConfig(image);
+    const ConfigFile::LoadError error = LoadConfigFile(image, path);
+    if (!error) return true;
+    // Messages of the command-line tool are English whatever the program's language is.
+    err(DescribeLoadError(error, path, LanguageTable{}));
+    return false;
+}
+
+}  // namespace Cli

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "files/language.h"
+#include "files/prompter.h"
+#include "model/config_image.h"
+
+namespace Cli {
+inline constexpr int Ok = 0;
+inline constexpr int Failed = 1;
+inline constexpr int BadUsage = 2;
+
+// Messages go to stderr in English; questions take the answer given on the command line.
+class StderrPrompter : public Prompter {
+public:
+    explicit StderrPrompter(Answer answer = Answer::No) : answer_(answer) {}
+    void message(const QString& text, const QString& title, Icon icon) override;
+    Answer askYesNo(const QString& text, const QString& title, Icon icon) override;
+    Answer askYesNoCancel(const QString& text, const QString& title, Icon icon) override;
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+
+private:
+    Answer answer_;
+};
+
+void err(const QString& text);
+void out(const QString& text);
+
+// Arguments after the command: positional values and --name value / --flag options.
+struct Args {
+    QStringList positional;
+    QStringList flags;
+    QList<QPair<QString, QString>> options;
+    QString error;
+    std::optional<QString> option(const QString& name) const;
+    bool flag(const QString& name) const { return flags.contains(name); }
+};
+// valueOptions take a value, flagOptions do not; anything else is bad usage.
+Args parseArgs(const QStringList& args, const QStringList& valueOptions, const QStringList& flagOptions);
+
+// The language file named by --lang, else the English file the program would find.
+QString languageFile(const Args& args);
+// Loads language texts quietly; false (and an empty table) when the file is missing or bad.
+bool loadTexts(const QString& file, LanguageTable& texts);
+
+// Reads a configuration file with the rules of File Open; prints the message on failure.
+bool loadConfig(const QString& path, ConfigImage& image);
+}  // namespace Cli

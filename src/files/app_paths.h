@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds its data and keeps its settings and instance lock. Tests and
+// scripts point all of it at a folder of their own, so nothing touches the user's store.
+struct AppPaths {
+    QString programDir;    // holds Language/, Data/ and oem/
+    QString settingsFile;  // the per-user settings store (INI)
+    QString lockFile;      // the single-instance lock
+
+    // Beside the executable when a Language folder is there (a build tree or a portable
+    // copy), else the installed data folder. M2080_CONFIG_DIR moves settings and lock.
+    static AppPaths standard();
+    static AppPaths inFolder(const QString& folder, const QString& programDir);
+    static QString findProgramDir();
+};

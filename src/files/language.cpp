@@ -1,0 +1,126 @@
+#include "files/language.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "files/value_reader.h"
+
+namespace {
+struct Record {
+    bool present = false;
+    QString number;
+    QString text;
+};
+
+// One record: a number and, unless the line ends after it, a text.
+Record readRecord(ValueReader& in) {
+    const ValueReader::Value number = in.next();
+    if (!number.present) return {};
+    Record record{true, number.text, {}};
+    if (number.end == ValueReader::End::Comma) record.text = in.next().text;
+    return record;
+}
+
+bool readFile(const QString& path, QByteArray& data) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    data = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+}  // namespace
+
+bool LanguageTable::isEmpty() const {
+    return std::all_of(LangText.begin(), LangText.end(), [](const QString& t) { return t.isEmpty(); });
+}
+
+QString HelpFilePath(const QString& languageFile) {
+    const qsizetype cut =
+        std::max(languageFile.lastIndexOf(QLatin1Char('/')), languageFile.lastIndexOf(QLatin1Char('\\')));
+    if (cut < 0) return languageFile + QStringLiteral("_hlp.dat");
+    return languageFile.left(cut + 1) + languageFile.mid(cut + 1, 3) + QStringLiteral("_hlp.dat");
+}
+
+bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kind, int maxno,
+                  Prompter& prompter, SettingsStore* store) {
+    lang = std::clamp(lang, 0, 2);
+    const QString path = kind == 0 ? settings.LanguageFile[lang] : HelpFilePath(settings.LanguageFile[lang]);
+    const QString badMessage = QLatin1String(kind == 0 ? LanguageMessages::BadLanguage : LanguageMessages::BadHelp);
+    QByteArray data;
+    // A missing file is as bad as a corrupted one; the texts already shown stay.
+    if (!readFile(path, data)) {
+        prompter.message(badMessage, QString(), Prompter::Icon::None);
+        return false;
+    }
+    QString* target = kind == 0 ? table.LangText.data() : table.HelpText.data();
+    const int limit = kind == 0 ? LanguageTable::MaxText : LanguageTable::MaxHelp;
+    maxno = std::clamp(maxno, 0, limit);
+    std::fill_n(target, maxno + 1, QString());
+
+    ValueReader in(data);
+    bool bad = false;
+    for (int i = 0; i <= maxno && !bad; ++i) {
+        const Record record = readRecord(in);
+        if (!record.present) break;
+        const QString number = record.number.trimmed();
+        if (number.isEmpty()) continue;
+        bool numeric = false;
+        const int n = number.toInt(&numeric);
+        if (!numeric || n > maxno) bad = true;
+        else if (n >= 0) target[n] = record.text;
+    }
+    if (bad) {
+        prompter.message(badMessage, QString(), Prompter::Icon::None);
+        return false;
+    }
+    if (kind == 0) {
+        settings.CurrentLanguage = lang;
+        if (store) store->setValue(QStringLiteral("CurrentLanguage"), QString::number(lang));
+    }
+    return true;
+}
+
+void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store) {
+    int lang = settings.CurrentLanguage;
+    if (!LoadLanguage(table, settings, lang, 0, LanguageTable::MaxText, prompter, store) && table.isEmpty() &&
+        lang != 0) {
+        lang = 0;
+        LoadLanguage(table, settings, lang, 0, LanguageTable::MaxText, prompter, store);
+    }
+    LoadLanguage(table, settings, lang, 1, LanguageTable::MaxHelp, prompter, store);
+}
+
+bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Prompter& prompter) {
+    QByteArray data;
+    bool ok = readFile(path, data);
+    bool has330 = false;
+    bool has331 = false;
+    QString name;
+    ValueReader in(data);
+    for (int i = 0; i <= LanguageTable::MaxText && ok; ++i) {
+        const Record record = readRecord(in);
+        if (!record.present) break;
+        const QString number = record.number.trimmed();
+        if (number.isEmpty()) continue;
+        bool numeric = false;
+        const int n = number.toInt(&numeric);
+        if (!numeric || n < 0 || n > LanguageTable::MaxText) ok = false;
+        if (n == 330 && record.text == QLatin1String("xx09300-0000")) has330 = true;
+        if (n == 331 && !record.text.isEmpty()) {
+            has331 = true;
+            name = record.text;
+        }
+    }
+    if (ok && has330 && has331 && slot >= 0 && slot <= 2) {
+        settings.LanguageName[slot] = name;
+        settings.LanguageFile[slot] = path;
+        return true;
+    }
+    prompter.message(QLatin1String(LanguageMessages::BadLanguage), QString(), Prompter::Icon::None);
+    return false;
+}
+
+HelpBox ShowHelp(const LanguageTable& table, int topic, const QString& caption) {
+    if (topic > 0 && !table.help(topic).isEmpty()) return {table.help(topic), table.text(17)};
+    const QString number = topic >= 0 ? QLatin1Char(' ') + QString::number(topic) : QString::number(topic);
+    return {table.text(200), caption + number};
+}

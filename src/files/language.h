@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "files/prompter.h"
+#include "files/settings_store.h"
+
+// Every visible text of the tool, by number, in the current language.
+struct LanguageTable {
+    static constexpr int MaxText = 400;
+    static constexpr int MaxHelp = 2000;
+    std::array<QString, MaxText + 1> LangText;
+    std::array<QString, MaxHelp + 1> HelpText;
+
+    QString text(int n) const { return n >= 0 && n <= MaxText ? LangText[n] : QString(); }
+    QString help(int n) const { return n >= 0 && n <= MaxHelp ? HelpText[n] : QString(); }
+    bool isEmpty() const;
+};
+
+namespace LanguageMessages {
+inline constexpr char BadLanguage[] = "Bad or Corrupted language file...";
+inline constexpr char BadHelp[] = "Bad or Corrupted Help file...";
+}  // namespace LanguageMessages
+
+// The help file that belongs to a language file: folder, first three characters of the
+// file name, "_hlp.dat" (English.dat -> Eng_hlp.dat).
+QString HelpFilePath(const QString& languageFile);
+
+// kind 0 loads LangText 0..maxno from LanguageFile(lang), kind 1 HelpText from its help file.
+// A bad record keeps what came before it; a missing file changes nothing. Both are reported
+// and return false. After a good kind-0 load CurrentLanguage = lang and, given a store, it
+// is stored there.
+bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kind, int maxno,
+                  Prompter& prompter, SettingsStore* store);
+// Loads a file's texts, help texts and falls back to the first language when the table is
+// still empty (start-up with a missing file).
+void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store);
+
+// Installs path as language slot when it holds records 330 and 331 and no number outside 0..400.
+bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Prompter& prompter);
+
+struct HelpBox {
+    QString text;
+    QString title;
+};
+HelpBox ShowHelp(const LanguageTable& table, int topic, const QString& caption);

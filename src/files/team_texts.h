@@ -1,0 +1,17 @@
+#pragma once
+
+// Language texts the team added to the documented ones.
+namespace TeamText {
+inline constexpr int SaveFailed = 370;
+inline constexpr int FileDamaged = 371;
+inline constexpr int Line = 372;
+inline constexpr int NotAByte = 373;
+inline constexpr int EndsEarly = 374;
+inline constexpr int ModuleEmulator = 375;
+inline constexpr int EmulatorFailed = 376;
+inline constexpr int WriteCancelled = 377;
+inline constexpr int SavedAsPdf = 378;
+inline constexpr int NoPrinter = 379;
+inline constexpr int FileUnreadable = 380;
+inline constexpr int OtherPort = 381;
+}  // namespace TeamText

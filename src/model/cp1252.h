@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+// Text leaves and enters the tool one byte per character in the Windows-1252 code page
+// (files, language files and the module). Characters outside the code page become '?'.
+namespace Cp1252 {
+QChar toChar(std::uint8_t byte);
+std::uint8_t fromChar(QChar ch);
+QString decode(const QByteArray& bytes);
+QByteArray encode(const QString& text);
+}  // namespace Cp1252

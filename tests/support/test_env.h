@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "files/app_paths.h"
+#include "model/config_image.h"
+
+// A private settings folder per test, so tests never touch the user's store and can run
+// in parallel.
+struct TestEnv {
+    QTemporaryDir dir;
+    AppPaths paths = AppPaths::inFolder(dir.path() + QStringLiteral("/config"), QStringLiteral(M2080_SOURCE_DIR) + QStringLiteral("/resources"));
+    QString file(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+};
+
+QByteArray readFileBytes(const QString& path);
+void writeFileBytes(const QString& path, const QByteArray& bytes);
+// A new image on the heap (it holds the 32 KB module copy).
+std::unique_ptr<ConfigImage> newImage();
+// An image with something in every table, for round trips.
+std::unique_ptr<ConfigImage> richImage();
