@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "files/session.h"
+
+// The options window: one persistent, non-modal window beside the main window that shows
+// one setup page at a time. It reaches the main window only through its signals.
+class F_options : public QWidget {
+    Q_OBJECT
+public:
+    explicit F_options(Session& session, QWidget* parent = nullptr);
+    ~F_options() override;
+
+    // "mainsetup", "logic", "Holiday", "setlanguage", "Exchange", "SMS_Setup", "omkring",
+    // or empty for the page of the current channel.
+    void setPageKey(const QString& key);
+    QString pageKey() const;
+    // Rebuilds the page from the image and the texts.
+    void Update_Option_Form_elements();
+    // Opening a counter (26), bus time (30) or multiplexer (31) channel: the main settings
+    // page with the focus on that type's combo box.
+    void focusMainSettingsCombo(int type);
+
+signals:
+    void channelTypeChanged(int ch);     // redraw the cell: icon, visibility, tooltip
+    void channelTextChanged(int ch);     // rebuild the cell's tooltip
+    void gridRefreshNeeded();            // Update_Form_Elements of the main window
+    void focusToMain();                  // a page ends editing
+    void editMenuRefreshNeeded();        // Edit items depend on settings bytes 13 and 51
+    void languageChanged(int lang);      // the language page installed new texts
+
+private:
+    struct Impl;
+    Impl* d;
+};
