@@ -1,0 +1,146 @@
+#include <QTest>
+
+#include "files/language.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+class TstLanguage : public QObject {
+    Q_OBJECT
+
+    static QByteArray validFile(const QByteArray& extra = {}) {
+        return "1,\"File\"\r\n17,\"Help\"\r\n200,\"No help for this field\"\r\n" + extra +
+               "330,\"xx09300-0000\"\r\n331,\"Testish\"\r\n";
+    }
+
+private slots:
+    void loadsRecords() {
+        TestEnv env;
+        writeFileBytes(env.file("Test.dat"), validFile("5,\"with, comma\"\r\n6,plain\r\n,\"no number\"\r\n7,\"\xe6\x80\"\r\n"));
+        AppSettings settings;
+        settings.LanguageFile[1] = env.file("Test.dat");
+        SettingsStore store(env.paths.settingsFile);
+        LanguageTable table;
+        ScriptedPrompter prompter;
+        QVERIFY(LoadLanguage(table, settings, 1, 0, 400, prompter, &store));
+        QCOMPARE(table.text(1), QStringLiteral("File"));
+        QCOMPARE(table.text(5), QStringLiteral("with, comma"));
+        QCOMPARE(table.text(6), QStringLiteral("plain"));
+        QCOMPARE(table.text(7), QStringLiteral("\u00e6\u20ac"));
+        QCOMPARE(table.text(331), QStringLiteral("Testish"));
+        QCOMPARE(settings.CurrentLanguage, 1);
+        QCOMPARE(store.value(QStringLiteral("CurrentLanguage")), QStringLiteral("1"));
+        QVERIFY(prompter.shown.isEmpty());
+    }
+
+    void badRecordKeepsWhatCameBefore() {
+        TestEnv env;
+        writeFileBytes(env.file("Bad.dat"), "3,\"three\"\r\n401,\"too high\"\r\n4,\"four\"\r\n");
+        AppSettings settings;
+        settings.LanguageFile[2] = env.file("Bad.dat");
+        SettingsStore store(env.paths.settingsFile);
+        LanguageTable table;
+        table.LangText[4] = QStringLiteral("old");
+        ScriptedPrompter prompter;
+        QVERIFY(!LoadLanguage(table, settings, 2, 0, 400, prompter, &store));
+        QCOMPARE(table.text(3), QStringLiteral("three"));
+        QVERIFY(table.text(4).isEmpty());
+        QCOMPARE(prompter.messages(), QStringList{QStringLiteral("Bad or Corrupted language file...")});
+        QCOMPARE(settings.CurrentLanguage, 0);
+        QVERIFY(store.value(QStringLiteral("CurrentLanguage")).isEmpty());
+    }
+
+    void missingFileIsReportedAndKeepsTexts() {
+        TestEnv env;
+        AppSettings settings;
+        settings.LanguageFile[1] = env.file("Nowhere.dat");
+        LanguageTable table;
+        table.LangText[1] = QStringLiteral("kept");
+        ScriptedPrompter prompter;
+        QVERIFY(!LoadLanguage(table, settings, 1, 0, 400, prompter, nullptr));
+        QVERIFY(!LoadLanguage(table, settings, 1, 1, 2000, prompter, nullptr));
+        QCOMPARE(table.text(1), QStringLiteral("kept"));
+        QCOMPARE(prompter.messages(), (QStringList{QStringLiteral("Bad or Corrupted language file..."),
+                                                   QStringLiteral("Bad or Corrupted Help file...")}));
+        QCOMPARE(settings.CurrentLanguage, 0);
+    }
+
+    void startupFallsBackToFirstLanguage() {
+        TestEnv env;
+        writeFileBytes(env.file("English.dat"), validFile());
+        writeFileBytes(env.file("Eng_hlp.dat"), "10,\"General help\"\r\n");
+        AppSettings settings;
+        settings.LanguageFile = {env.file("English.dat"), env.file("Gone.dat"), env.file("Gone.dat")};
+        settings.CurrentLanguage = 2;
+        LanguageTable table;
+        ScriptedPrompter prompter;
+        LoadCurrentLanguage(table, settings, prompter, nullptr);
+        QCOMPARE(table.text(1), QStringLiteral("File"));
+        QCOMPARE(table.help(10), QStringLiteral("General help"));
+        QCOMPARE(settings.CurrentLanguage, 0);
+    }
+
+    void checkLanguageFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("valid") << validFile() << true;
+        QTest::newRow("no 330") << QByteArray("331,\"Name\"\r\n") << false;
+        QTest::newRow("wrong 330") << QByteArray("330,\"xx09300-0001\"\r\n331,\"Name\"\r\n") << false;
+        QTest::newRow("empty 331") << QByteArray("330,\"xx09300-0000\"\r\n331,\"\"\r\n") << false;
+        QTest::newRow("number 401") << validFile("401,\"x\"\r\n") << false;
+        QTest::newRow("empty number") << validFile(",\"x\"\r\n") << true;
+    }
+    void checkLanguageFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, valid);
+        TestEnv env;
+        writeFileBytes(env.file("Cand.dat"), content);
+        AppSettings settings;
+        ScriptedPrompter prompter;
+        QCOMPARE(CheckLanguageFile(settings, env.file("Cand.dat"), 2, prompter), valid);
+        QCOMPARE(settings.LanguageName[2], valid ? QStringLiteral("Testish") : QString());
+        QCOMPARE(settings.LanguageFile[2], valid ? env.file("Cand.dat") : QString());
+        QCOMPARE(prompter.shown.size(), valid ? 0 : 1);
+    }
+
+    void fileWithout330LoadsButIsNotAccepted() {
+        TestEnv env;
+        writeFileBytes(env.file("No330.dat"), "1,\"File\"\r\n331,\"X\"\r\n");
+        AppSettings settings;
+        settings.LanguageFile[0] = env.file("No330.dat");
+        LanguageTable table;
+        ScriptedPrompter prompter;
+        QVERIFY(LoadLanguage(table, settings, 0, 0, 400, prompter, nullptr));
+        QVERIFY(!CheckLanguageFile(settings, env.file("No330.dat"), 0, prompter));
+    }
+
+    void helpFilePath_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("Dansk") << "/opt/m/Language/Dansk.dat" << "/opt/m/Language/Dan_hlp.dat";
+        QTest::newRow("backslash") << "C:\\P\\Language\\English.dat" << "C:\\P\\Language\\Eng_hlp.dat";
+        QTest::newRow("no folder") << "Deutsch.dat" << "Deutsch.dat_hlp.dat";
+    }
+    void helpFilePath() {
+        QFETCH(QString, language);
+        QFETCH(QString, help);
+        QCOMPARE(HelpFilePath(language), help);
+    }
+
+    void showHelpChoosesTextAndTitle() {
+        LanguageTable table;
+        table.LangText[17] = QStringLiteral("Help");
+        table.LangText[200] = QStringLiteral("No help");
+        table.HelpText[25] = QStringLiteral("Twenty-five");
+        const HelpBox found = ShowHelp(table, 25, QStringLiteral("Tag"));
+        QCOMPARE(found.text, QStringLiteral("Twenty-five"));
+        QCOMPARE(found.title, QStringLiteral("Help"));
+        const HelpBox missing = ShowHelp(table, 26, QStringLiteral("Tag"));
+        QCOMPARE(missing.text, QStringLiteral("No help"));
+        QCOMPARE(missing.title, QStringLiteral("Tag 26"));
+        QCOMPARE(ShowHelp(table, 0, QStringLiteral("Tag")).title, QStringLiteral("Tag 0"));
+        QCOMPARE(ShowHelp(table, -3, QStringLiteral("Tag")).title, QStringLiteral("Tag-3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLanguage)
+#include "tst_language.moc"
