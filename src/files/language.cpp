@@ -21,6 +21,22 @@ Record readRecord(ValueReader& in) {
     return record;
 }
 
+// Reads up to count records; a record with an empty number counts but is skipped. fn gets
+// whether the number is numeric, the number and the text, and returns false to stop.
+template <typename Fn>
+void forEachRecord(const QByteArray& data, int count, Fn fn) {
+    ValueReader in(data);
+    for (int i = 0; i < count; ++i) {
+        const Record record = readRecord(in);
+        if (!record.present) return;
+        const QString number = record.number.trimmed();
+        if (number.isEmpty()) continue;
+        bool numeric = false;
+        const int n = number.toInt(&numeric);
+        if (!fn(numeric, n, record.text)) return;
+    }
+}
+
 bool readFile(const QString& path, QByteArray& data) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -56,18 +72,12 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
     maxno = std::clamp(maxno, 0, limit);
     std::fill_n(target, maxno + 1, QString());
 
-    ValueReader in(data);
     bool bad = false;
-    for (int i = 0; i <= maxno && !bad; ++i) {
-        const Record record = readRecord(in);
-        if (!record.present) break;
-        const QString number = record.number.trimmed();
-        if (number.isEmpty()) continue;
-        bool numeric = false;
-        const int n = number.toInt(&numeric);
+    forEachRecord(data, maxno + 1, [&](bool numeric, int n, const QString& text) {
         if (!numeric || n > maxno) bad = true;
-        else if (n >= 0) target[n] = record.text;
-    }
+        else if (n >= 0) target[n] = text;
+        return !bad;
+    });
     if (bad) {
         prompter.message(badMessage, QString(), Prompter::Icon::None);
         return false;
@@ -95,20 +105,16 @@ bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Pro
     bool has330 = false;
     bool has331 = false;
     QString name;
-    ValueReader in(data);
-    for (int i = 0; i <= LanguageTable::MaxText && ok; ++i) {
-        const Record record = readRecord(in);
-        if (!record.present) break;
-        const QString number = record.number.trimmed();
-        if (number.isEmpty()) continue;
-        bool numeric = false;
-        const int n = number.toInt(&numeric);
-        if (!numeric || n < 0 || n > LanguageTable::MaxText) ok = false;
-        if (n == 330 && record.text == QLatin1String("xx09300-0000")) has330 = true;
-        if (n == 331 && !record.text.isEmpty()) {
-            has331 = true;
-            name = record.text;
-        }
+    if (ok) {
+        forEachRecord(data, LanguageTable::MaxText + 1, [&](bool numeric, int n, const QString& text) {
+            if (!numeric || n < 0 || n > LanguageTable::MaxText) ok = false;
+            if (n == 330 && text == QLatin1String("xx09300-0000")) has330 = true;
+            if (n == 331 && !text.isEmpty()) {
+                has331 = true;
+                name = text;
+            }
+            return ok;
+        });
     }
     if (ok && has330 && has331 && slot >= 0 && slot <= 2) {
         settings.LanguageName[slot] = name;
