@@ -32,16 +32,15 @@ int main(int argc, char** argv) {
     image.ChannelData[4][2] = 0x02;
     image.ChannelData[4][17] = 10;
     type(8, ChannelType::Realtime, "Garden lights");
-    // On 18:00, off 23:30, every day.
-    image.ChannelData[8][1] = 0x18;
-    image.ChannelData[8][2] = 0x00;
-    image.ChannelData[8][3] = 0x23;
-    image.ChannelData[8][4] = 0x30;
-    image.ChannelData[8][5] = 0x7F;
+    // Slot 1: every weekday, on 18:00, off 23:30 (BCD).
+    image.ChannelData[8][1] = 0xFE;
+    image.ChannelData[8][2] = 0x18;
+    image.ChannelData[8][3] = 0x00;
+    image.ChannelData[8][4] = 0x23;
+    image.ChannelData[8][5] = 0x30;
     type(9, ChannelType::Master, "All lights off");
     for (int i = 0; i < 3; ++i) image.ChannelExtra[9][i] = 0xFF;
     type(16, ChannelType::RollerBlind, "South blind");
-    image.ChannelData[16][2] = 30;
     type(24, ChannelType::Smoke, "Smoke detector hall");
     type(25, ChannelType::CommonSiren, "Siren");
     type(32, ChannelType::Thermostat, "Living room thermostat");
