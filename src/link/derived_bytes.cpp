@@ -1,0 +1,130 @@
+#include "link/derived_bytes.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "link/analog_value.h"
+#include "model/channel_types.h"
+
+namespace {
+// num / den (den > 0) limited to 0..255, then rounded to the nearest integer, a half to the
+// even neighbour. Exact: the operands are whole numbers.
+std::uint8_t scaledByte(std::int64_t num, std::int64_t den) {
+    if (num <= 0) return 0;
+    if (num >= 255 * den) return 255;
+    std::int64_t q = num / den;
+    const std::int64_t twiceRest = 2 * (num % den);
+    if (twiceRest > den || (twiceRest == den && (q % 2) == 1)) ++q;
+    return static_cast<std::uint8_t>(q);
+}
+
+// Sensor kinds of a Mesurix setpoint beside the general sensor (48).
+constexpr int LightSetpoint = 49;
+constexpr int WindSetpoint = 50;
+constexpr int TemperatureSetpoint = 51;
+
+constexpr int LimitBytes[] = {14, 17, 20, 23};
+constexpr std::uint8_t EmptyLimits[] = {0, 255, 0, 255};
+
+void setLimitBytesLinear(Block& block) {
+    const std::int64_t low = AnalogValue::tenths(block, 8);
+    std::int64_t span = AnalogValue::tenths(block, 11) - low;
+    if (span == 0) {
+        for (int i = 0; i < 4; ++i) block[4 + i] = EmptyLimits[i];
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        std::int64_t num = 255 * (AnalogValue::tenths(block, LimitBytes[i]) - low);
+        std::int64_t den = span;
+        if (den < 0) {
+            num = -num;
+            den = -den;
+        }
+        block[4 + i] = scaledByte(num, den);
+    }
+}
+
+std::optional<QString> setLimitBytesLux(Block& block) {
+    for (int i = 0; i < 4; ++i) {
+        const int t = AnalogValue::tenths(block, LimitBytes[i]);
+        if (t == 0) {
+            block[4 + i] = EmptyLimits[i];
+            continue;
+        }
+        if (t < 0)
+            return QStringLiteral("byte %1: the logarithm of the limit %2 at byte %3 is undefined")
+                .arg(4 + i)
+                .arg(t / 10.0, 0, 'f', 1)
+                .arg(LimitBytes[i]);
+        // log10(10 * value) with the value in units is log10 of the value in tenths.
+        const double scaled = std::fmin(std::log10(static_cast<double>(t)) * 42.67, 255.0);
+        block[4 + i] = static_cast<std::uint8_t>(std::nearbyint(scaled));
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void SetRealtimeModes(Block& block) {
+    for (int s = 0; s < 4; ++s) {
+        const int a = block[2 + 5 * s];
+        const int b = block[3 + 5 * s];
+        const int c = block[4 + 5 * s];
+        const int d = block[5 + 5 * s];
+        std::uint8_t mode = 0;
+        if (a > 128 && c > 128)
+            mode = 0;
+        else if (a > 128 && c < 128)
+            mode = 2;
+        else if (a < 128 && c > 128)
+            mode = 4;
+        else if (a < 128 && c < 128)
+            mode = (c * 256 + d > a * 256 + b) ? 1 : 9;
+        block[28 + s] = mode;
+    }
+}
+
+int RollerBlindDivisor(int lastChannelByte) {
+    // (byte + 7) * 0.976 to the nearest whole number; in thousandths no product ends in a half.
+    return ((lastChannelByte + 7) * 976 + 500) / 1000;
+}
+
+std::optional<QString> ComputeDerivedBytes(Block& block, int type, int lastChannelByte) {
+    switch (type) {
+        case ChannelType::Realtime:
+        case ChannelType::Master:
+            SetRealtimeModes(block);
+            return std::nullopt;
+        case ChannelType::RollerBlind: {
+            int runTime = block[3] * 256 + block[4];
+            if (runTime < 500) runTime = 500;
+            const int cycles = runTime / RollerBlindDivisor(lastChannelByte);
+            if (cycles > 255)
+                return QStringLiteral("byte 2: reverse time %1 gives %2 bus cycles")
+                    .arg(runTime)
+                    .arg(cycles);
+            block[2] = static_cast<std::uint8_t>(cycles);
+            return std::nullopt;
+        }
+        case ChannelType::Setpoint:
+        case WindSetpoint:
+        case TemperatureSetpoint:
+            setLimitBytesLinear(block);
+            return std::nullopt;
+        case LightSetpoint:
+            return setLimitBytesLux(block);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<QString> ApplyDerivedBytes(ConfigImage& image) {
+    auto blocks = image.ChannelData;
+    const int lastByte = image.MainSettings[ConfigImage::LastChannelByte];
+    for (int ch = 0; ch <= image.lastChannel(); ++ch) {
+        if (auto failure = ComputeDerivedBytes(blocks[ch], image.type(ch) & TypeMask, lastByte))
+            return QStringLiteral("channel %1 ").arg(Num_2_Channel(static_cast<std::uint8_t>(ch))) +
+                   *failure;
+    }
+    image.ChannelData = blocks;
+    return std::nullopt;
+}

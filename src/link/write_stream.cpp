@@ -1,0 +1,142 @@
+#include "link/write_stream.h"
+
+#include "files/hex_record.h"
+#include "link/derived_bytes.h"
+
+namespace {
+std::uint8_t bcd(int value) {
+    return static_cast<std::uint8_t>((value / 10) * 16 + value % 10);
+}
+
+bool clockFits(const QDateTime& clock) {
+    return clock.isValid() && clock.date().year() >= 0 && clock.date().year() <= 9999;
+}
+
+class StreamBuilder {
+  public:
+    explicit StreamBuilder(WriteStream& stream) : stream_(stream) {}
+    void add(int phase, const QByteArray& record, int progress = -1, int maximum = -1) {
+        if (!record.isEmpty()) stream_.records.push_back({phase, record, progress, maximum});
+    }
+
+  private:
+    WriteStream& stream_;
+};
+
+// Settings records in the order the module expects them: bytes 0..191 below the display
+// captions, bytes 192..223 in the upper settings area.
+constexpr struct {
+    int offset;
+    std::uint16_t address;
+} SettingsRecords[] = {{0, 0x3A00},
+                       {32, 0x3A20},
+                       {64, 0x3A40},
+                       {96, 0x3A60},
+                       {128, 0x3A80},
+                       {160, 0x3AA0},
+                       {192, MemoryMap::SettingsHigh}};
+}  // namespace
+
+qsizetype WriteStream::totalChars() const {
+    qsizetype total = 0;
+    for (const StreamRecord& r : records) total += r.bytes.size();
+    return total;
+}
+
+QByteArray WriteStream::allBytes() const {
+    QByteArray all;
+    all.reserve(totalChars());
+    for (const StreamRecord& r : records) all += r.bytes;
+    return all;
+}
+
+bool SetClockBytes(ConfigImage& image, const QDateTime& clock) {
+    if (!clockFits(clock)) return false;
+    const QDate date = clock.date();
+    const QTime time = clock.time();
+    auto& s = image.MainSettings;
+    s[5] = bcd(date.day());
+    s[6] = static_cast<std::uint8_t>(date.dayOfWeek());  // 1 Monday .. 7 Sunday
+    s[7] = bcd(date.month());
+    s[8] = bcd(date.year() / 100);
+    s[9] = bcd(date.year() % 100);
+    s[3] = bcd(time.hour());
+    s[4] = bcd(time.minute());
+    s[10] = bcd(time.second());
+    return true;
+}
+
+QString DisplayCaptions(const LanguageTable& texts) {
+    // Five fixed-width fields; an empty text still fills its field with spaces, so the
+    // fields after it stay where the module display expects them.
+    constexpr struct {
+        int text;
+        int end;
+    } Fields[] = {{252, 7}, {264, 14}, {267, 21}, {268, 26}, {269, 31}};
+    QString t;
+    for (const auto& [text, end] : Fields)
+        t = (t + texts.text(text)).leftJustified(end, QLatin1Char(' '), true);
+    return t;
+}
+
+int PhaseStatusText(int phase) {
+    switch (phase) {
+        case 1:
+            return 183;
+        case 3:
+            return 184;
+        case 4:
+            return 186;
+        case 5:
+            return 185;
+        case 7:
+            return 184;
+        default:
+            return 0;
+    }
+}
+
+std::variant<WriteStream, StreamError> BuildWriteStream(ConfigImage& image,
+                                                        const LanguageTable& texts,
+                                                        const QDateTime& clock) {
+    // Everything that can fail is settled before the image changes or a record exists.
+    if (!clockFits(clock))
+        return StreamError{
+            177, QStringLiteral("the clock %1 cannot be sent").arg(clock.toString(Qt::ISODate))};
+    if (auto failure = ApplyDerivedBytes(image)) return StreamError{177, *failure};
+    SetClockBytes(image, clock);
+
+    const QString smsTexts = texts.text(318);
+    for (int k = 0; k < 5; ++k) image.SmsText[9 + k] = smsTexts.mid(16 * k, 16);
+    SplitSmsIdInfo(image);
+
+    WriteStream stream;
+    StreamBuilder out(stream);
+    const int last = image.lastChannel();
+    for (int ch = 0; ch <= last; ++ch) out.add(1, MakeChannelRecord(image, ch), ch, last);
+    for (int ch = 0; ch <= last; ++ch)
+        out.add(2, MakeExtraRecord(image, ch, MemoryMap::MatrixBlocks), ch, last);
+    for (int ch = 0; ch <= last; ++ch)
+        out.add(3,
+                MakeTextRecord(static_cast<std::uint16_t>(MemoryMap::ChannelTexts + 32 * ch),
+                               image.ChannelText[ch]),
+                ch, last);
+    for (int k = 0; k <= 8; ++k)
+        for (int part = 0; part < 8; ++part)
+            out.add(4, MakeLogicTextRecord(image, k, 32 * part, MemoryMap::LogicTexts),
+                    8 * k + part, 71);
+    for (int r = 0; r < ConfigImage::UsedLogicLines; ++r)
+        out.add(5, MakeLogicRecord(image, r, MemoryMap::LogicLines), r, 63);
+    for (const auto& [offset, address] : SettingsRecords)
+        out.add(6, MakeSettingsRecord(image, offset, address));
+    out.add(6, MakeTextRecord(MemoryMap::DisplayCaptions, DisplayCaptions(texts)));
+    // Each SMS string has 16 bytes in the module; a longer one would overwrite the next.
+    for (int k = 0; k < 16; ++k)
+        out.add(7,
+                MakeTextRecord(
+                    static_cast<std::uint16_t>(MemoryMap::SmsTexts + MemoryMap::SmsTextSize * k),
+                    image.SmsText[k].left(MemoryMap::SmsTextSize)),
+                k, 15);
+    out.add(EndRecordPhase, QByteArray(HexRecord::EndRecord));
+    return stream;
+}
