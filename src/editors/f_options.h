@@ -31,6 +31,11 @@ signals:
     void editMenuRefreshNeeded();        // Edit items depend on settings bytes 13 and 51
     void languageChanged(int lang);      // the language page installed new texts
 
+protected:
+    // Activation rebuilds the page, and the About page gives the focus straight back.
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct Impl;
     Impl* d;

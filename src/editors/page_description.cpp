@@ -1,0 +1,125 @@
+#include "editors/page_description.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+
+#include "editors/entry_rules.h"
+
+PageDescription::PageDescription(OptionsContext& context, QWidget* parent)
+    : OptionsPage(context, QLatin1String(FrameName), parent),
+      Label_beskriv(new QLabel(this)),
+      TextBeskriv(new QLineEdit(this)),
+      Check1(new QCheckBox(this)),
+      Check2(new QCheckBox(this)) {
+    Label_beskriv->setObjectName(QStringLiteral("Label_beskriv"));
+    TextBeskriv->setObjectName(QStringLiteral("TextBeskriv"));
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check2->setObjectName(QStringLiteral("Check2"));
+    TextBeskriv->setMaxLength(31);
+    setFrameShape(QFrame::StyledPanel);
+    // As tall as its fields, also when the event options are hidden.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(Label_beskriv, 0, 0);
+    layout->addWidget(TextBeskriv, 1, 0);
+    layout->addWidget(Check1, 2, 0);
+    layout->addWidget(Check2, 3, 0);
+
+    watch(TextBeskriv, QStringLiteral("ChannelDescription"), 100);
+    watch(Check1, {}, 101);
+    watch(Check2, {}, 102);
+    connect(TextBeskriv, &QLineEdit::textEdited, this, &PageDescription::TextBeskriv_Change);
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check_Click(Check1, 0x80); });
+    connect(Check2, &QCheckBox::clicked, this, [this] { Check_Click(Check2, 0x40); });
+}
+
+PageDescription* PageDescription::of(const OptionsContext& ctx) {
+    return qobject_cast<PageDescription*>(ctx.frame(QLatin1String(FrameName)));
+}
+
+void PageDescription::build() {
+    takeCurrentChannel();
+    Label_beskriv->setText(text(38));
+    TextBeskriv->setText(image.ChannelText[ch]);
+    const bool sms = image.MainSettings[13] != 0;
+    Check1->setText(text(sms ? 322 : 320));
+    Check2->setText(text(sms ? 323 : 321));
+    Check1->setChecked(image.ChannelFlags[ch] & 0x80);
+    Check2->setChecked(image.ChannelFlags[ch] & 0x40);
+    setEventOptionsVisible(true);
+    resetBackground();
+    show();
+}
+
+void PageDescription::setEventOptionsVisible(bool visible) {
+    Check1->setVisible(visible);
+    Check2->setVisible(visible);
+    // The window's layout learns the new height only when asked.
+    layout()->invalidate();
+    updateGeometry();
+}
+
+void PageDescription::focusDescription() {
+    focusTo(TextBeskriv);
+}
+
+void PageDescription::resetBackground() {
+    SetBackground(TextBeskriv, PageColour::window());
+}
+
+void PageDescription::TextBeskriv_Change(const QString& t) {
+    image.ChannelText[ch] = t;
+    emit ctx.channelTextChanged(ch);
+    ctx.setChanged();
+}
+
+void PageDescription::gotFocus(QWidget* field) {
+    if (field == TextBeskriv) SetBackground(TextBeskriv, QColor(0, 255, 255));
+}
+
+void PageDescription::lostFocus(QWidget* field) {
+    if (field != TextBeskriv) return;
+    // The stored text may be longer than the box shows; it is cleaned, never cut.
+    const QString cleaned = Entry::StripQuotes(image.ChannelText[ch]);
+    if (cleaned != image.ChannelText[ch]) {
+        image.ChannelText[ch] = cleaned;
+        ctx.setChanged();
+        TextBeskriv->setText(cleaned);
+    }
+    emit ctx.channelTextChanged(ch);
+    resetBackground();
+}
+
+bool PageDescription::keyDown(QWidget* field, const KeyPress& key) {
+    if (key.code != Vk::Enter) return false;
+    if (field == TextBeskriv) {
+        if (!Check1->isHidden()) {
+            focusTo(Check1);
+        } else {
+            resetBackground();
+            focusToMain();
+        }
+    } else if (field == Check1) {
+        if (!Check2->isHidden())
+            focusTo(Check2);
+        else
+            focusToMain();
+    } else if (field == Check2) {
+        focusToMain();
+    }
+    return true;
+}
+
+void PageDescription::Check_Click(QCheckBox* box, std::uint8_t bit) {
+    const std::uint8_t old = image.ChannelFlags[ch];
+    const std::uint8_t now = box->isChecked() ? (old | bit) : (old & ~bit);
+    if (now == old) return;
+    image.ChannelFlags[ch] = now;
+    ctx.setChanged();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDateTime>
+
+#include "editors/options_page.h"
+
+class EntryField;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+// Frame_Main_Setup ("mainsetup"): the module-wide settings. The counter, the bus time output
+// and the multiplexer reserve fixed channel ranges by their type codes.
+class PageMainSettings : public OptionsPage {
+    Q_OBJECT
+  public:
+    PageMainSettings(OptionsContext& ctx, QWidget* parent);
+    void build() override;
+
+    // Opening a counter (26), bus time (30) or multiplexer (31) channel focuses its combo box.
+    void focusCombo(int type);
+    // The clock text: weekday name, the long date and the time "HH:MM".
+    static QString GetTimeNow(const LanguageTable& texts, const QDateTime& now);
+    // Combo_NoChannels list index of a stored last channel (byte 11); halves round to even.
+    static int noChannelsIndex(int lastChannel);
+
+  protected:
+    void gotFocus(QWidget* field) override;
+    void lostFocus(QWidget* field) override;
+    bool keyDown(QWidget* field, const KeyPress& key) override;
+
+  private:
+    void C_pctime_Click();
+    void C_AutoSumWin_Click();
+    void Combo_NoChannels_Click(int index);
+    void Combo_MuxCount_Click(int index);
+    void Combo_MuxDelay_Click(int index);
+    void ComboVukUr_Click(int index);
+    void Combo_Counter_Click(int index);
+    void Combo_EventSelect_Click(int index);
+    void T_DeviceNo_KeyDown(const KeyPress& key);
+    void T_generelBeskriv_Change(const QString& text);
+    void snapshotTypes(int first, int last);
+    void setType(int channel, std::uint8_t type) { image.ChannelData[channel][0] = type; }
+    // Stores byte n of the settings; a different value sets Changed.
+    void storeSetting(int n, int value);
+    void nextField(QWidget* field);
+
+    QCheckBox* C_pctime;
+    QCheckBox* C_AutoSumWin;
+    QLabel* Lbl_NoChannels;
+    QComboBox* Combo_NoChannels;
+    QLabel* Lbl_MuxCount;
+    QComboBox* Combo_MuxCount;
+    QLabel* Lbl_MuxDelay;
+    QComboBox* Combo_MuxDelay;
+    QLabel* Lbl_TimeOutput;
+    QComboBox* ComboVukUr;
+    QLabel* Lbl_Counter;
+    QComboBox* Combo_Counter;
+    QLabel* Lbl_EventSelect;
+    QComboBox* Combo_EventSelect;
+    QLabel* Lbl_DeviceNo;
+    EntryField* T_DeviceNo;
+    QLabel* L_generelBeskriv;
+    QLineEdit* T_generelBeskriv;
+    QLabel* Lbl_Warn;
+    QLabel* L_ThisTime;
+    QTimer* clock_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "editors/options_page.h"
+
+class EntryField;
+class QCheckBox;
+class QLabel;
+
+// Frame_RealTime_Setup: four time slots of a realtime channel (on time, off time, days and
+// holidays); with other captions the four trigger times of a master function.
+class PageRealtime : public OptionsPage {
+    Q_OBJECT
+  public:
+    static constexpr char FrameName[] = "Frame_RealTime_Setup";
+    static constexpr int Slots = 4;
+    PageRealtime(OptionsContext& ctx, QWidget* parent);
+    // The realtime channel's page.
+    void build() override;
+    // Fills the page for the current channel: Norm0_Master1 = 0 for a realtime channel,
+    // 1 for the trigger times of a master function.
+    void Update_Realtime(int Norm0_Master1);
+    void focusFirstSlot();
+
+  protected:
+    void gotFocus(QWidget* field) override;
+    void lostFocus(QWidget* field) override;
+    bool keyDown(QWidget* field, const KeyPress& key) override;
+
+  private:
+    struct Slot {
+        EntryField* HourOn;
+        EntryField* MinutOn;
+        EntryField* HourOFF;
+        EntryField* MinutOFF;
+        std::array<QCheckBox*, 8> DaysSet;
+    };
+    static int base(int k) { return 1 + 5 * k; }
+    void showTime(EntryField* hour, EntryField* minute, int hourByte);
+    void enableMinute(EntryField* minute, bool enabled);
+    void enableDays(int k, bool enabled, bool clear = false);
+    void Hour_KeyDown(int k, bool off, const KeyPress& key);
+    void Minut_KeyDown(int k, bool off, const KeyPress& key);
+    void DaysSet_Click(int k, int i);
+    void focusNextSlot(int k);
+    // An off time of midnight (00:00) is stored as 23:59 once the off time is left.
+    void offTimeLeft(int k);
+
+    QLabel* Label_On;
+    QLabel* Label_off;
+    std::array<QLabel*, 2> L_Time;
+    std::array<QLabel*, 2> L_Minut;
+    QLabel* L_ugedag;
+    std::array<QLabel*, 8> Label_DAYS;
+    std::array<Slot, Slots> slots_;
+};

@@ -1,0 +1,31 @@
+#include "editors/page_table.h"
+
+#include "editors/page_about.h"
+#include "editors/page_basic.h"
+#include "editors/page_holiday.h"
+#include "editors/page_language.h"
+#include "editors/page_main_settings.h"
+#include "editors/page_realtime.h"
+#include "editors/page_timer.h"
+
+const std::vector<KeyPageRow>& KeyPageTable() {
+    static const std::vector<KeyPageRow> rows = {
+        {"omkring", 0, -1, "Halvitron M2080", &MakePage<PageAbout>},
+        {"mainsetup", 9, -1, nullptr, &MakePage<PageMainSettings>},
+        {"logic", 10, -1, nullptr, nullptr},
+        {"Holiday", 14, -1, nullptr, &MakePage<PageHoliday>},
+        {"setlanguage", 15, 12, nullptr, &MakePage<PageLanguage>},
+        {"Exchange", 306, -1, nullptr, nullptr},
+        {"SMS_Setup", 210, -1, nullptr, nullptr},
+    };
+    return rows;
+}
+
+const std::vector<TypePageRow>& TypePageTable() {
+    static const std::vector<TypePageRow> rows = {
+        {{0, 1, 2}, &MakePage<PageBasic>},
+        {{3, 4, 5}, &MakePage<PageTimer>},
+        {{6}, &MakePage<PageRealtime>},
+    };
+    return rows;
+}

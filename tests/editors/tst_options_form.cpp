@@ -1,0 +1,325 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "editors/entry_field.h"
+#include "editors/page_about.h"
+#include "model/channel_types.h"
+#include "options_fixture.h"
+
+namespace {
+const QStringList Frames = {
+    "Frame_Welcome", "Frame_Main_Setup",        "Frame_Holiday_Setup", "Frame_SelectLanguage",
+    "F_beskrivelse", "Frame_BasicChtype_Setup", "Frame_Timer_Setup",   "Frame_RealTime_Setup"};
+
+QStringList visibleFrames(const OptionsFixture& f) {
+    QStringList shown;
+    for (const QString& name : Frames)
+        if (QWidget* frame = f.w(name); frame && frame->isVisible()) shown << name;
+    return shown;
+}
+}  // namespace
+
+// The options window: which page a page key or a channel type builds, the caption, and
+// what every field shares (help, the way back to the main window, untouched image).
+class TstOptionsForm : public QObject {
+    Q_OBJECT
+  private slots:
+    void pageKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("frames");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("about") << "omkring" << QStringList{"Frame_Welcome"} << "T0 Halvitron M2080";
+        QTest::newRow("main") << "mainsetup" << QStringList{"Frame_Main_Setup"} << "T9";
+        QTest::newRow("holiday") << "Holiday" << QStringList{"Frame_Holiday_Setup"} << "T14";
+        QTest::newRow("language") << "setlanguage" << QStringList{"Frame_SelectLanguage"}
+                                  << "T15 T12";
+        QTest::newRow("logic, no page yet") << "logic" << QStringList{} << "T10";
+        QTest::newRow("exchange, no page yet") << "Exchange" << QStringList{} << "T306";
+        QTest::newRow("sms, no page yet") << "SMS_Setup" << QStringList{} << "T210";
+        QTest::newRow("empty: channel")
+            << "" << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
+        QTest::newRow("case differs: channel")
+            << "Holiday " << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
+        QTest::newRow("MainSetup: channel")
+            << "MainSetup" << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
+    }
+    void pageKeys() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, frames);
+        QFETCH(QString, caption);
+        OptionsFixture f;
+        f.image.ChannelData[18][0] = 3;
+        f.image.CurChannel = 18;
+        f.open(QStringLiteral("mainsetup"));  // a page before, so every frame must be hidden again
+        f.open(key);
+        QCOMPARE(visibleFrames(f), frames);
+        QCOMPARE(f.form->windowTitle(), caption);
+        QCOMPARE(f.form->pageKey(), key);
+    }
+
+    void channelTypes_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("frame");  // besides the description area
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("mono") << 0 << "Frame_BasicChtype_Setup"
+                              << "Chk_InvertMono";
+        QTest::newRow("blank") << 1 << "Frame_BasicChtype_Setup"
+                               << "";
+        QTest::newRow("flip-flop") << 2 << "Frame_BasicChtype_Setup"
+                                   << "Chk_grundUseThief";
+        QTest::newRow("timer") << 3 << "Frame_Timer_Setup"
+                               << "O_TimerMode_0";
+        QTest::newRow("impulse timer") << 4 << "Frame_Timer_Setup"
+                                       << "O_TimerMode_1";
+        QTest::newRow("one pulse") << 5 << "Frame_Timer_Setup"
+                                   << "O_TimerMode_0";
+        QTest::newRow("realtime") << 6 << "Frame_RealTime_Setup"
+                                  << "HourOn_0";
+        QTest::newRow("master, page to come") << 7 << ""
+                                              << "";
+        QTest::newRow("intruder, page to come") << 8 << ""
+                                                << "";
+        QTest::newRow("counter") << 26 << ""
+                                 << "";
+        QTest::newRow("setpoint, page to come") << 48 << ""
+                                                << "";
+        QTest::newRow("unknown code") << 60 << ""
+                                      << "";
+    }
+    void channelTypes() {
+        QFETCH(int, type);
+        QFETCH(QString, frame);
+        QFETCH(QString, focus);
+        OptionsFixture f;
+        f.image.ChannelData[9][1] = 1;
+        f.openChannel(9, type);
+        QStringList expected{"F_beskrivelse"};
+        if (!frame.isEmpty()) expected << frame;
+        QCOMPARE(visibleFrames(f), expected);
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("B2   T%1").arg(100 + type));
+        if (!focus.isEmpty()) QCOMPARE(f.focused()->objectName(), focus);
+        QVERIFY(!f.image.Changed);
+    }
+
+    // Opening a page changes nothing: no Changed, no cut text, no byte.
+    void buildingLeavesTheImage() {
+        OptionsFixture f;
+        auto before = richImage();
+        f.image = *before;
+        f.image.ChannelText[5] = QStringLiteral("a description of forty characters, long!");
+        f.image.LogicText[8] = QString(300, QLatin1Char('x'));
+        for (int type : {0, 2, 3, 4, 5, 6}) {
+            f.image.ChannelData[5][0] = std::uint8_t(type);
+            f.image.CurChannel = 5;
+            f.form->setPageKey(QString());
+            f.form->Update_Option_Form_elements();
+            f.focus(f.w(QStringLiteral("TextBeskriv")));
+            f.focus(f.w(QStringLiteral("Check1")));
+        }
+        f.form->setPageKey(QStringLiteral("mainsetup"));
+        f.form->Update_Option_Form_elements();
+        f.focus(f.w(QStringLiteral("T_generelBeskriv")));
+        f.focus(f.w(QStringLiteral("C_pctime")));
+        QVERIFY(!f.image.Changed);
+        QCOMPARE(f.image.ChannelText[5].size(), 40);
+        QCOMPARE(f.image.LogicText[8].size(), 300);
+        QCOMPARE(f.box(QStringLiteral("T_generelBeskriv"))->text().size(), 256);
+        for (int i = 1; i < 32; ++i) QCOMPARE(f.image.ChannelData[5][i], before->ChannelData[5][i]);
+    }
+
+    void helpForTheFocusedField_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("device number") << "mainsetup"
+                                       << "T_DeviceNo"
+                                       << "H316"
+                                       << "T17";
+        QTest::newRow("counter") << "mainsetup"
+                                 << "Combo_Counter"
+                                 << "H318"
+                                 << "T17";
+        QTest::newRow("holiday start month") << "Holiday"
+                                             << "T_MonthStart_3"
+                                             << "H410"
+                                             << "T17";
+        QTest::newRow("language browse") << "setlanguage"
+                                         << "C_FindLang_1"
+                                         << "H1500"
+                                         << "T17";
+        QTest::newRow("description") << ""
+                                     << "TextBeskriv"
+                                     << "H100"
+                                     << "T17";
+        QTest::newRow("about page") << "omkring"
+                                    << ""
+                                    << "H1860"
+                                    << "T17";
+    }
+    void helpForTheFocusedField() {
+        QFETCH(QString, key);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        OptionsFixture f;
+        f.open(key);
+        if (!field.isEmpty()) f.focus(f.w(field));
+        QTest::keyClick(f.focused() ? f.focused() : f.form.get(), Qt::Key_F1);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].text, text);
+        QCOMPARE(f.prompter.shown[0].title, title);
+    }
+
+    void helpWithoutTextFallsBack() {
+        OptionsFixture f;
+        f.texts.HelpText[1019].clear();
+        f.openChannel(3, 3);
+        f.focus(f.w(QStringLiteral("Timer_NoPulses")));
+        QTest::keyClick(f.focused(), Qt::Key_F1);
+        QCOMPARE(f.prompter.shown.value(0).text, QStringLiteral("T200"));
+        QCOMPARE(f.prompter.shown.value(0).title, QStringLiteral("Start by channel 1019"));
+    }
+
+    void ctrlOrAltSendsTheFocusBack_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl in a time box")
+            << "TimerTid_1" << int(Qt::Key_Control) << int(Qt::ControlModifier);
+        QTest::newRow("Alt on a mode")
+            << "O_TimerMode_0" << int(Qt::Key_Alt) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+V in the description")
+            << "TextBeskriv" << int(Qt::Key_V) << int(Qt::ControlModifier);
+    }
+    void ctrlOrAltSendsTheFocusBack() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        OptionsFixture f;
+        f.openChannel(0, 3);
+        QSignalSpy back(f.form.get(), &F_options::focusToMain);
+        const QString before = f.box(QStringLiteral("TextBeskriv"))->text();
+        f.focus(f.w(field));
+        QTest::keyClick(f.w(field), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(back.count() >= 1);
+        QCOMPARE(f.box(QStringLiteral("TextBeskriv"))->text(), before);
+        QVERIFY(!f.image.Changed);
+    }
+
+    // Entry fields take no character by themselves: only their handler writes them.
+    void entryFieldTakesNoCharacter() {
+        EntryField field;
+        field.setText(QStringLiteral("12"));
+        QList<int> codes;
+        connect(&field, &EntryField::keyDown, &field,
+                [&codes](const KeyPress& k) { codes << k.code; });
+        field.show();
+        QTest::keyClicks(&field, QStringLiteral("ab7-"));
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QTest::keyClick(&field, Qt::Key_5, Qt::KeypadModifier);
+        QTest::keyClick(&field, Qt::Key_Shift);
+        QCOMPARE(field.text(), QStringLiteral("12"));
+        QCOMPARE(codes, (QList<int>{65, 66, 55, 189, 8, 46, 101}));
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("no selection clipboard here");
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"), QClipboard::Selection);
+        QTest::mouseClick(&field, Qt::MiddleButton);
+        QCOMPARE(field.text(), QStringLiteral("12"));
+    }
+
+    void focusMainSettingsCombo_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("combo");
+        QTest::newRow("counter") << 26 << "Combo_Counter";
+        QTest::newRow("bus time") << 30 << "ComboVukUr";
+        QTest::newRow("multiplexer") << 31 << "Combo_MuxCount";
+    }
+    void focusMainSettingsCombo() {
+        QFETCH(int, type);
+        QFETCH(QString, combo);
+        OptionsFixture f;
+        f.form->focusMainSettingsCombo(type);
+        QCOMPARE(f.form->pageKey(), QStringLiteral("mainsetup"));
+        QVERIFY(f.w(QStringLiteral("Frame_Main_Setup"))->isVisible());
+        QCOMPARE(f.focused()->objectName(), combo);
+    }
+
+    void aboutPage() {
+        OptionsFixture f;
+        f.open(QStringLiteral("omkring"));
+        auto* picture = f.w<QLabel>(QStringLiteral("Image_Welcome"));
+        QVERIFY(!picture->pixmap().isNull());
+        QCOMPARE(f.w<QLabel>(QStringLiteral("Label_Version"))->text(),
+                 QStringLiteral("Version 3.05"));
+        const QString contact = f.w<QLabel>(QStringLiteral("Label_Contact"))->text();
+        QCOMPARE(contact.count(QLatin1Char('\n')),
+                 PageAbout::contactLines().count(QLatin1Char('\r')));
+        // Below the picture, above the version.
+        QVERIFY(f.w(QStringLiteral("Label_Contact"))->y() >= picture->geometry().bottom() + 8);
+        QVERIFY(f.w(QStringLiteral("Label_Contact"))->geometry().bottom() <
+                f.w(QStringLiteral("Label_Version"))->y());
+    }
+
+    // Coming back to the window rebuilds the page from the image; the About page hands the
+    // focus straight back to the main window.
+    void activationRebuilds() {
+        OptionsFixture f;
+        f.openChannel(4, 3);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.image.ChannelData[4][0] = 6;  // the main window changed the type meanwhile
+        QSignalSpy back(f.form.get(), &F_options::focusToMain);
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QVERIFY(f.w(QStringLiteral("Frame_RealTime_Setup"))->isVisible());
+        QCOMPARE(back.count(), 0);
+
+        f.form->setPageKey(QStringLiteral("omkring"));
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QVERIFY(f.w(QStringLiteral("Frame_Welcome"))->isVisible());
+        QCOMPARE(back.count(), 1);
+    }
+
+    // A message box over the window (the help of a field) keeps the field when it closes.
+    void comingBackFromAMessageBox() {
+        OptionsFixture f;
+        SetChannelType(f.image, 4, 6);
+        f.openChannel(4, 6);
+        f.typeInto(f.w(QStringLiteral("HourOFF_0")), QStringLiteral("0"));
+        QDialog box;
+        box.setModal(true);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.close();
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("HourOFF_0"));
+        // The box was not left: no midnight correction, and the next digit continues.
+        QCOMPARE(f.byte(4, 4), 0x00);
+        f.type(QStringLiteral("7"));
+        QCOMPARE(f.byte(4, 4), 0x07);
+    }
+
+    void placedBesideTheMainWindow() {
+        OptionsFixture f;
+        QCOMPARE(f.form->pageKey(), QStringLiteral("omkring"));
+        QCOMPARE(f.form->pos(), QPoint(294, 0));
+        QCOMPARE(f.form->size(), QSize(352, 453));
+    }
+};
+
+QTEST_MAIN(TstOptionsForm)
+#include "tst_options_form.moc"

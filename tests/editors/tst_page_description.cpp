@@ -1,0 +1,165 @@
+#include <QCheckBox>
+#include <QLabel>
+
+#include "model/channel_types.h"
+#include "options_fixture.h"
+
+namespace {
+QCheckBox* check(const OptionsFixture& f, const char* name) {
+    return f.w<QCheckBox>(QLatin1String(name));
+}
+void press(OptionsFixture& f, const char* name) {
+    f.focus(check(f, name));
+    QTest::keyClick(check(f, name), Qt::Key_Space);
+}
+}  // namespace
+
+// The description area of every channel page, and the basic page of mono, blank and flip-flop.
+class TstPageDescription : public QObject {
+    Q_OBJECT
+  private slots:
+    void eventOptions_data() {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("1, 2, 1") << 0 << QStringList{"Check1", "Check2", "Check1"}
+                                 << QList<int>{0x80, 0xC0, 0x40};
+        QTest::newRow("2 on a set channel") << 0xC0 << QStringList{"Check2"} << QList<int>{0x80};
+    }
+    void eventOptions() {
+        QFETCH(int, flags);
+        QFETCH(QStringList, presses);
+        QFETCH(QList<int>, after);
+        OptionsFixture f;
+        f.image.ChannelFlags[30] = std::uint8_t(flags);
+        f.openChannel(30, 2);
+        QCOMPARE(check(f, "Check1")->isChecked(), bool(flags & 0x80));
+        QCOMPARE(check(f, "Check2")->isChecked(), bool(flags & 0x40));
+        for (int i = 0; i < presses.size(); ++i) {
+            press(f, qPrintable(presses[i]));
+            QCOMPARE(int(f.image.ChannelFlags[30]), after[i]);
+        }
+        QCOMPARE(f.byte(30, 0), 2);  // the type keeps its own bits
+        QVERIFY(f.image.Changed);
+    }
+
+    void captionsFollowTheEventOutput() {
+        OptionsFixture f;
+        f.openChannel(30, 0);
+        QCOMPARE(check(f, "Check1")->text(), QStringLiteral("T320"));
+        QCOMPARE(check(f, "Check2")->text(), QStringLiteral("T321"));
+        QCOMPARE(f.w<QLabel>(QStringLiteral("Label_beskriv"))->text(), QStringLiteral("T38"));
+        f.image.MainSettings[13] = 1;
+        f.image.ChannelFlags[30] = 0x40;
+        f.openChannel(30, 0);
+        QCOMPARE(check(f, "Check1")->text(), QStringLiteral("T322"));
+        QCOMPARE(check(f, "Check2")->text(), QStringLiteral("T323"));
+        QVERIFY(check(f, "Check2")->isChecked());
+        QCOMPARE(int(f.image.ChannelFlags[30]), 0x40);
+    }
+
+    void quotesInADescription() {
+        OptionsFixture f;
+        f.openChannel(30, 1);
+        QSignalSpy tooltip(f.form.get(), &F_options::channelTextChanged);
+        f.focus(f.w(QStringLiteral("TextBeskriv")));
+        QCOMPARE(f.box(QStringLiteral("TextBeskriv"))->palette().color(QPalette::Base),
+                 QColor(0, 255, 255));
+        QTest::keyClicks(f.focused(), QStringLiteral("Door \"A\""));
+        QCOMPARE(f.image.ChannelText[30], QStringLiteral("Door \"A\""));
+        QVERIFY(f.image.Changed);
+        QCOMPARE(tooltip.count(), 8);
+        QCOMPARE(tooltip.last().value(0).toInt(), 30);
+        f.focus(f.w(QStringLiteral("Check1")));
+        QCOMPARE(f.image.ChannelText[30], QStringLiteral("Door 'A'"));
+        QCOMPARE(f.box(QStringLiteral("TextBeskriv"))->text(), QStringLiteral("Door 'A'"));
+        QCOMPARE(tooltip.count(), 9);
+        QVERIFY(f.box(QStringLiteral("TextBeskriv"))->palette().color(QPalette::Base) !=
+                QColor(0, 255, 255));
+        // The box holds 31 characters.
+        f.focus(f.w(QStringLiteral("TextBeskriv")));
+        QTest::keyClicks(f.focused(), QString(40, QLatin1Char('x')));
+        QCOMPARE(f.image.ChannelText[30].size(), 31);
+    }
+
+    // The main window moved on to another channel before the box was left: the text stays
+    // with the channel it was typed for.
+    void leavingWritesTheChannelOfThePage() {
+        OptionsFixture f;
+        f.openChannel(30, 1);
+        f.focus(f.w(QStringLiteral("TextBeskriv")));
+        QTest::keyClicks(f.focused(), QStringLiteral("\"x\""));
+        f.image.CurChannel = 31;
+        f.form->setPageKey(QString());
+        f.form->Update_Option_Form_elements();
+        QCOMPARE(f.image.ChannelText[30], QStringLiteral("'x'"));
+        QCOMPARE(f.image.ChannelText[31], QString());
+    }
+
+    void invertedMono() {
+        OptionsFixture f;
+        SetChannelType(f.image, 3, 0);
+        f.openChannel(3, 0);
+        QVERIFY(check(f, "Chk_InvertMono")->isVisible());
+        QVERIFY(!check(f, "Chk_grundUseThief")->isVisible());
+        QCOMPARE(f.focused(), check(f, "Chk_InvertMono"));
+        QSignalSpy cell(f.form.get(), &F_options::channelTypeChanged);
+        QTest::keyClick(f.focused(), Qt::Key_Space);
+        QCOMPARE(f.byte(3, 1), 1);
+        QVERIFY(f.image.Changed);
+        QCOMPARE(cell.count(), 1);  // the cell takes the inverted-mono icon
+        f.image.Changed = false;
+        QTest::keyClick(f.focused(), Qt::Key_Space);
+        QCOMPARE(f.byte(3, 1), 0);
+        QVERIFY(f.image.Changed);
+        QCOMPARE(cell.count(), 2);  // and the mono icon again
+        QCOMPARE(cell.last().value(0).toInt(), 3);
+        f.image.ChannelData[3][1] = 1;
+        f.openChannel(3, 0);
+        QVERIFY(check(f, "Chk_InvertMono")->isChecked());
+    }
+
+    void flipFlopInIntruderAlarm() {
+        OptionsFixture f;
+        f.openChannel(3, 2);
+        QVERIFY(!check(f, "Chk_InvertMono")->isVisible());
+        QCOMPARE(f.focused(), check(f, "Chk_grundUseThief"));
+        QSignalSpy cell(f.form.get(), &F_options::channelTypeChanged);
+        QTest::keyClick(f.focused(), Qt::Key_Space);
+        QCOMPARE(f.byte(3, 1), 1);
+        QCOMPARE(cell.count(), 0);
+        f.openChannel(3, 1);  // blank: the heading alone
+        QVERIFY(!check(f, "Chk_InvertMono")->isVisible());
+        QVERIFY(!check(f, "Chk_grundUseThief")->isVisible());
+        QVERIFY(f.w(QStringLiteral("L_GRUNDFUNK"))->isVisible());
+    }
+
+    void enterOrder_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("mono") << 0
+                              << QStringList{"Chk_InvertMono", "TextBeskriv", "Check1", "Check2",
+                                             "main"};
+        QTest::newRow("flip-flop")
+            << 2 << QStringList{"Chk_grundUseThief", "TextBeskriv", "Check1", "Check2", "main"};
+        QTest::newRow("impulse timer, description") << 4 << QStringList{"TextBeskriv", "main"};
+    }
+    void enterOrder() {
+        QFETCH(int, type);
+        QFETCH(QStringList, order);
+        OptionsFixture f;
+        f.openChannel(3, type);
+        if (type == 4) f.focus(f.w(QStringLiteral("TextBeskriv")));
+        QSignalSpy back(f.form.get(), &F_options::focusToMain);
+        QStringList visited{f.focused()->objectName()};
+        while (back.isEmpty() && visited.size() < 8) {
+            f.type(QStringLiteral("\r"));
+            visited << (back.isEmpty() ? f.focused()->objectName() : QStringLiteral("main"));
+        }
+        QCOMPARE(visited, order);
+        QVERIFY(!f.image.Changed);
+    }
+};
+
+QTEST_MAIN(TstPageDescription)
+#include "tst_page_description.moc"

@@ -1,0 +1,123 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "model/channel_types.h"
+#include "options_fixture.h"
+
+namespace {
+struct PageCase {
+    const char* name;
+    const char* key;
+    int type;  // for the channel page (key "")
+};
+const PageCase Pages[] = {
+    {"about", "omkring", 0},   {"main-settings", "mainsetup", 0},
+    {"holiday", "Holiday", 0}, {"language", "setlanguage", 0},
+    {"mono", "", 0},           {"blank", "", 1},
+    {"flip-flop", "", 2},      {"timer", "", 3},
+    {"impulse-timer", "", 4},  {"one-pulse-timer", "", 5},
+    {"realtime", "", 6},       {"master-to-come", "", 7},
+};
+const char* const Languages[] = {"English", "Deutsch", "Dansk"};
+
+// What the user reads or clicks.
+bool readable(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+}
+}  // namespace
+
+// Every page in every language fits the window: no text clipped, nothing outside the window,
+// no field over another. With M2080_SCREENSHOT_DIR set, each page is also saved as a picture.
+class TstPageLayout : public QObject {
+    Q_OBJECT
+  private slots:
+    void pagesFit_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("page");
+        for (int lang = 0; lang < 3; ++lang)
+            for (int p = 0; p < int(std::size(Pages)); ++p)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(Languages[lang]),
+                                                                     QLatin1String(Pages[p].name))))
+                    << lang << p;
+    }
+    void pagesFit() {
+        QFETCH(int, lang);
+        QFETCH(int, page);
+        OptionsFixture f;
+        const QString folder =
+            QStringLiteral(M2080_SOURCE_DIR) + QStringLiteral("/resources/Language/");
+        for (int i = 0; i < 3; ++i)
+            f.settings.LanguageFile[i] = folder + QLatin1String(Languages[i]) + ".dat";
+        f.settings.LanguageName = {QStringLiteral("English"), QStringLiteral("Deutsch"),
+                                   QStringLiteral("Dansk")};
+        QVERIFY(LoadLanguage(f.texts, f.settings, lang, 0, LanguageTable::MaxText, f.prompter,
+                             nullptr));
+        f.image.ChannelText[18] = QStringLiteral("Kitchen lights, north wall");
+        f.image.CurChannel = 18;
+        if (Pages[page].key[0] == 0) {
+            SetChannelType(f.image, 18, std::uint8_t(Pages[page].type));
+            Block& row = f.image.ChannelData[18];
+            if (Pages[page].type == 6) {  // two slots in use, one with days
+                row = {6, 0x7C, 0x07, 0x30, 0x22, 0x15, 0x01, 0x18, 0x00, 0xFF, 0x00};
+                for (int i = 11; i < 21; ++i) row[i] = (i % 5 == 2 || i % 5 == 4) ? 0xFF : 0;
+            } else if (Pages[page].type >= 3 && Pages[page].type <= 5) {  // 01:30:15 and 00:00:45
+                row[1] = 0x27, row[2] = 0x15, row[7] = 45, row[15] = 12;
+            } else {
+                row[1] = 1;
+            }
+        }
+        f.image.MainSettings[96] = 0x12;  // one holiday period
+        f.image.MainSettings[97] = 0x24;
+        f.image.MainSettings[98] = 0x01;
+        f.image.MainSettings[99] = 0x02;
+        f.open(QLatin1String(Pages[page].key));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(f.form->size(), QSize(352, 453));  // the page fits; the window did not grow
+        const QRect window = f.form->rect();
+        QList<QWidget*> shown;
+        for (QWidget* w : f.form->findChildren<QWidget*>())
+            if (w->isVisible() && readable(w) &&
+                !w->window()->inherits("QComboBoxPrivateContainer"))
+                shown << w;
+        QVERIFY(!shown.isEmpty() || QLatin1String(Pages[page].key) != QLatin1String(""));
+        for (QWidget* w : shown) {
+            const QRect r(w->mapTo(f.form.get(), QPoint(0, 0)), w->size());
+            const QString what = w->objectName() + QStringLiteral(" \"") +
+                                 w->property("text").toString() + QLatin1Char('"');
+            QVERIFY2(window.contains(r), qPrintable(what + " leaves the window"));
+            if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(what + " is cut"));
+            } else if (!qobject_cast<QLineEdit*>(w)) {
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what + " is clipped"));
+            }
+            for (QWidget* other : shown) {
+                if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other)) continue;
+                const QRect o(other->mapTo(f.form.get(), QPoint(0, 0)), other->size());
+                QVERIFY2(!r.intersects(o), qPrintable(what + " overlaps " + other->objectName()));
+            }
+        }
+
+        // The description area is as tall as its fields, whichever of them are shown.
+        if (QWidget* description = f.w(QStringLiteral("F_beskrivelse")); description->isVisible())
+            QVERIFY(description->height() <= description->sizeHint().height());
+
+        const QString dir = qEnvironmentVariable("M2080_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QString file =
+                QStringLiteral("%1/%2-%3.png")
+                    .arg(dir, QLatin1String(Languages[lang]), QLatin1String(Pages[page].name));
+            QVERIFY(f.form->grab().save(file));
+        }
+    }
+};
+
+QTEST_MAIN(TstPageLayout)
+#include "tst_page_layout.moc"
