@@ -3,6 +3,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/transfer_tools.h"
 #include "link/write_stream.h"
 
 namespace {
@@ -63,6 +64,8 @@ const std::vector<Command>& LinkCommandsTable() {
          "language file (English by default). A derived byte that does not fit prints nothing and\n"
          "exits 1.",
          runRecords},
+        {"write", TransferTools::WriteUsage, TransferTools::WriteHelp, TransferTools::runWrite},
+        {"read", TransferTools::ReadUsage, TransferTools::ReadHelp, TransferTools::runRead},
     };
     return table;
 }

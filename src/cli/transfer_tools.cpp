@@ -1,0 +1,218 @@
+#include "cli/transfer_tools.h"
+
+#include <QEventLoop>
+#include <cstdio>
+#include <memory>
+
+#include "cli/cli_support.h"
+#include "files/config_file.h"
+#include "link/port_names.h"
+#include "link/serial_transfer.h"
+
+namespace TransferTools {
+
+const char WriteHelp[] =
+    "Writes the configuration FILE to the module on PORT (1, 2 or a device path such as\n"
+    "/dev/ttyUSB0) as File Write does: the records at 9600 baud, the module clock from the PC\n"
+    "clock, then the module's verdict. The display captions and SMS alarm texts come from the\n"
+    "language file (English by default). Progress goes to standard error.\n"
+    "Exit 0 only when the module answered verdict 0; 1 for any other outcome.";
+
+const char ReadHelp[] =
+    "Reads the configuration from the module on PORT (1, 2 or a device path) as File Read does\n"
+    "and saves it as the configuration file FILE. Only a complete answer (the end record\n"
+    "arrived, no bad record) is saved. A module with firmware newer than 0x0300 is refused\n"
+    "unless --accept-newer is given. Progress goes to standard error.\n"
+    "Exit 0 when the read was complete and the file saved; 1 otherwise.";
+
+namespace {
+using namespace Cli;
+
+// What the status line says, in the command line's English.
+QString statusWords(int text) {
+    switch (text) {
+        case 183:
+            return QStringLiteral("sending channel parameters");
+        case 184:
+            return QStringLiteral("sending texts");
+        case 185:
+            return QStringLiteral("sending logic lines");
+        case 186:
+            return QStringLiteral("sending logic descriptions");
+        case 187:
+            return QStringLiteral("reading from the module");
+        case 188:
+            return QStringLiteral("waiting for the module's answer");
+        case 180:
+            return QStringLiteral("data received");
+        default:
+            return QString();
+    }
+}
+
+// One line on stderr that follows the transfer, rewritten in place.
+class ProgressLine {
+  public:
+    explicit ProgressLine(SerialTransfer& transfer) {
+        QObject::connect(&transfer, &SerialTransfer::statusText, &transfer, [this](int text) {
+            const QString words = statusWords(text);
+            if (words.isEmpty()) return;
+            what_ = words;
+            value_ = -1;  // the numbers of the new step come with its first record
+            show();
+        });
+        QObject::connect(&transfer, &SerialTransfer::progressRange, &transfer,
+                         [this](int maximum) { maximum_ = maximum; });
+        QObject::connect(&transfer, &SerialTransfer::progressValue, &transfer, [this](int value) {
+            value_ = value;
+            show();
+        });
+    }
+    ~ProgressLine() { end(); }
+    void end() {
+        if (!shown_) return;
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+        shown_ = false;
+    }
+
+  private:
+    void show() {
+        QString line = what_;
+        if (maximum_ > 0 && value_ >= 0) line += QStringLiteral(" %1/%2").arg(value_).arg(maximum_);
+        if (line == last_) return;
+        const QByteArray text = ('\r' + line.leftJustified(last_.size())).toLocal8Bit();
+        std::fputs(text.constData(), stderr);
+        std::fflush(stderr);
+        last_ = line;
+        shown_ = true;
+    }
+
+    QString what_;
+    QString last_;
+    int maximum_ = 0;
+    int value_ = -1;
+    bool shown_ = false;
+};
+
+// Runs one transfer to its end on the event loop.
+TransferResult run(SerialTransfer& transfer, bool write) {
+    ProgressLine progress(transfer);
+    QEventLoop loop;
+    QObject::connect(&transfer, &SerialTransfer::finished, &loop, &QEventLoop::quit);
+    const bool running = write ? transfer.Serial_write() : transfer.Serial_Read();
+    if (running) loop.exec();
+    progress.end();
+    return transfer.result();
+}
+
+std::optional<QString> portOption(const Args& args) {
+    const auto port = args.option(QStringLiteral("--port"));
+    if (!port) return std::nullopt;
+    return PortNames::PortArgument(*port);
+}
+
+QString hex4(int value) {
+    return QStringLiteral("0x") +
+           QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+}  // namespace
+
+int runWrite(const QStringList& argv) {
+    const Args args = parseArgs(argv, {QStringLiteral("--port"), QStringLiteral("--lang")}, {});
+    const auto port = portOption(args);
+    if (!args.error.isEmpty() || args.positional.size() != 1 || !port) {
+        err(!args.error.isEmpty() ? args.error
+            : args.option(QStringLiteral("--port")) && args.positional.size() == 1
+                ? QStringLiteral("--port wants 1, 2 or a device path")
+                : QStringLiteral("usage: m2080ctl ") + QLatin1String(WriteUsage));
+        return BadUsage;
+    }
+    auto image = std::make_unique<ConfigImage>();
+    if (!loadConfig(args.positional[0], *image)) return Failed;
+    LanguageTable texts;
+    const QString lang = languageFile(args);
+    if (!loadTexts(lang, texts)) {
+        err(QStringLiteral("Bad or Corrupted language file... ") + lang);
+        return Failed;
+    }
+
+    StderrPrompter prompter;
+    SerialTransfer transfer(*image, texts, prompter);
+    transfer.setPortName(*port);
+    const TransferResult r = run(transfer, true);
+    switch (r.text) {
+        case 181:
+            err(QStringLiteral("Written: the module accepted the configuration (verdict 0)."));
+            return Ok;
+        case 177:
+            err(QStringLiteral("Communication error: ") + r.detail);
+            break;
+        case 179:
+            err(QStringLiteral("No answer from the module: the write is not confirmed."));
+            break;
+        default:
+            if (r.aborted)
+                err(QStringLiteral(
+                        "The module interrupted the write (verdict %1): the write failed.")
+                        .arg(QLatin1Char(r.verdict)));
+            else if (r.verdict == '5')
+                err(QStringLiteral(
+                    "The module answered without a verdict: the write is not confirmed."));
+            else
+                err(QStringLiteral("The module reported an error (verdict %1): the write failed.")
+                        .arg(QLatin1Char(r.verdict)));
+            break;
+    }
+    return Failed;
+}
+
+int runRead(const QStringList& argv) {
+    const Args args = parseArgs(argv, {QStringLiteral("--port"), QStringLiteral("-o")},
+                                {QStringLiteral("--accept-newer")});
+    const auto port = portOption(args);
+    const auto output = args.option(QStringLiteral("-o"));
+    if (!args.error.isEmpty() || !args.positional.isEmpty() || !port || !output ||
+        output->isEmpty()) {
+        err(!args.error.isEmpty() ? args.error
+            : args.option(QStringLiteral("--port")) && !port
+                ? QStringLiteral("--port wants 1, 2 or a device path")
+                : QStringLiteral("usage: m2080ctl ") + QLatin1String(ReadUsage));
+        return BadUsage;
+    }
+    const bool acceptNewer = args.flag(QStringLiteral("--accept-newer"));
+    LanguageTable texts;
+    loadTexts(languageFile(args), texts);
+    // The question is answered by the command line; it is asked in English.
+    texts.LangText[309] = QStringLiteral(
+        "The module's firmware is newer than this program supports. Read it anyway?");
+
+    auto image = std::make_unique<ConfigImage>();
+    NewConfig(*image);
+    StderrPrompter prompter(acceptNewer ? Prompter::Answer::Yes : Prompter::Answer::No);
+    SerialTransfer transfer(*image, texts, prompter);
+    transfer.setPortName(*port);
+    const TransferResult r = run(transfer, false);
+    if (!r.success) {
+        if (r.text == 177)
+            err(QStringLiteral("Communication error: ") + r.detail);
+        else if (r.firmware > 0x0300)
+            err(QStringLiteral("Not read: the module's firmware %1 is newer than 0x0300 "
+                               "(--accept-newer reads it anyway).")
+                    .arg(hex4(r.firmware)));
+        else
+            err(QStringLiteral("The read failed: ") + r.detail + QLatin1Char('.'));
+        return Failed;
+    }
+    QString error;
+    if (!SaveConfigFile(*image, *output, &error)) {
+        err(QStringLiteral("The configuration was read but could not be saved to %1: %2")
+                .arg(*output, error));
+        return Failed;
+    }
+    err(QStringLiteral("Read: the module's configuration (firmware %1) saved to %2.")
+            .arg(hex4(r.firmware), *output));
+    return Ok;
+}
+
+}  // namespace TransferTools

@@ -1,0 +1,40 @@
+#include "link/transfer_rules.h"
+
+WriteVerdict TakeWriteVerdict(QByteArrayView waiting) {
+    WriteVerdict verdict;
+    if (waiting.size() < 3) {
+        verdict.code = '4';
+        return verdict;
+    }
+    for (const char c : waiting) {
+        if (c == '\a')
+            ++verdict.bells;
+        else if (c >= '0' && c <= '3')
+            verdict.code = c;
+    }
+    return verdict;
+}
+
+int WriteOutcomeText(char verdict, bool aborted) {
+    if (aborted) return 182;
+    if (verdict == '0') return 181;
+    if (verdict == '4') return 179;
+    return 182;
+}
+
+namespace ModuleFirmware {
+
+int Version(const ConfigImage& image) {
+    return image.MemMap[MemoryMap::Settings] * 256 + image.MemMap[MemoryMap::Settings + 1];
+}
+
+Check Classify(int version) {
+    if (version > Supported) return Check::Newer;
+    return version < Supported ? Check::Older : Check::Supported;
+}
+
+void ClearSettingsUnknownToOlder(ConfigImage& image) {
+    for (const int n : {13, 14, 52, 53, 54, 55}) image.MainSettings[n] = 0;
+}
+
+}  // namespace ModuleFirmware

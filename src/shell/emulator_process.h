@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QTimer>
+
+// The module emulator m2080sim, run beside this program so a new user can try Write and
+// Read without hardware. It prints the path of its pseudo-terminal on its first line of
+// output; that path is then the serial port. It is stopped with this object.
+class EmulatorProcess : public QObject {
+    Q_OBJECT
+  public:
+    explicit EmulatorProcess(QString program, QObject* parent = nullptr);
+    ~EmulatorProcess() override;
+
+    // The emulator beside the running executable.
+    static QString besideExecutable();
+
+    // Starts it (once); ready or failed follows.
+    void start();
+    void stop();
+    bool isReady() const { return !port_.isEmpty(); }
+    QString portPath() const { return port_; }
+
+  signals:
+    void ready(const QString& port);
+    void failed(const QString& reason);
+    void ended();  // a ready emulator stopped by itself
+
+  private:
+    void readFirstLine();
+    void fail(const QString& reason);
+
+    QString program_;
+    QProcess process_;
+    QTimer startTimeout_;
+    QByteArray firstLine_;
+    QString port_;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "editors/key_codes.h"
+#include "files/file_commands.h"
+#include "files/session.h"
+#include "link/serial_transfer.h"
+#include "shell/shortcut_letters.h"
+
+class ChannelGrid;
+class ComMenu;
+class F_options;
+class MainMenus;
+
+// The main window F_main: the channel grid, the menu bar and the channel-type menu. It owns
+// the options window, which reaches it only through signals.
+class F_main : public QMainWindow {
+    Q_OBJECT
+  public:
+    static constexpr char ShiftClick[] = "Shift clik";
+
+    explicit F_main(Session& session, QWidget* parent = nullptr);
+    ~F_main() override;
+
+    ChannelGrid* grid() const { return grid_; }
+    MainMenus& menus() const { return *menus_; }
+    ComMenu& comMenu() const { return *com_; }
+    // The options window, built when it is first needed.
+    F_options* options();
+    FileCommands& fileCommands() { return files_; }
+    const ShortcutLetters& letters() const { return letters_; }
+
+    // File Write / Read open the serial dialog through this (tests record the call instead).
+    std::function<void(TransferResult::Mode)> openSerialDialog;
+
+    void Form_Load();
+    void Form_Activate();
+    void Update_Form_Elements();
+    // The tooltip of cell Kanal; channels outside 0..127 are ignored.
+    void ImgTxt(int Kanal);
+    QString cellToolTip(int Kanal) const;
+    void Form_KeyDown(const KeyPress& key);
+    void Image1_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                          const QPoint& globalPos);
+    void Image1_Click(int index);
+    void PopUp_ChannelType_Click(int index);
+    // A click on a cell or a type chosen from the menu: the options window shows the channel.
+    void openChannel();
+
+    void M_File_New_Click();
+    void M_File_Open_Click();
+    void M_File_Save_Click();
+    void M_File_SaveAs_Click();
+    void M_File_Write_Click();
+    void M_File_Read_Click();
+    void Load_fileno_Click(int index);
+    void M_File_Exit_Click();
+    // A file named on the command line, opened as File Open opens a chosen file.
+    void openPath(const QString& path);
+
+    void Menu_Edit_Basic_Setup_Click();
+    void Menu_Edit_Logic_Setup_Click();
+    void Menu_Edit_Holiday_setup_Click();
+    void Menu_Edit_ExchangeMask_Click();
+    void Menu_Edit_SMS_Setup_Click();
+    void Menu_View_Sprog_Click(int index);
+    void MnuSetLanguage_Click();
+    void Mnu_generelHelp_Click();
+    void M_Help_About_Click();
+
+    // True when the program may end; asks texts 169 or 170.
+    bool Afslutprogram();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void applyGeometry();
+    void drawCell(int ch);
+    void moveSelection(int ch);
+    void typeKey(std::uint8_t type);
+    void popUpTypeMenu(const QPoint& globalPos);
+    // The options window on the current channel's page, or on the main settings page with the
+    // focus on the combo box that reserves the channel.
+    void showChannel(bool onMainSettings);
+    void showOptionsPage(const QString& key);
+    void afterLoad();
+    void refreshCaption();
+    void refreshRecentFiles();
+    void Form_Unload();
+
+    Session& session_;
+    ConfigImage& image_;
+    FileCommands files_;
+    ShortcutLetters letters_;
+    ChannelGrid* grid_;
+    MainMenus* menus_;
+    ComMenu* com_;
+    F_options* options_ = nullptr;
+    bool exitConfirmed_ = false;
+};

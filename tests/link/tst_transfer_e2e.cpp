@@ -1,0 +1,554 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTest>
+#include <functional>
+
+#include "files/hex_record.h"
+#include "link/serial_transfer.h"
+#include "link/transfer_rules.h"
+#include "model/channel_types.h"
+#include "support/module_sim.h"
+
+using namespace LinkTest;
+
+namespace {
+// Fast enough that a full configuration goes out in a fraction of a second, slow enough that
+// the module's answer arrives while records are still going out.
+constexpr int TestPace = 400'000;
+
+// One transfer against one line: image, texts, prompter and the state machine.
+struct Rig {
+    LanguageTable texts = englishTexts();
+    ScriptedPrompter prompter;
+    std::unique_ptr<ConfigImage> image;
+    SerialTransfer transfer;
+    QStringList statuses;
+
+    Rig(std::unique_ptr<ConfigImage> im, const QString& port, int pace = TestPace)
+        : image(std::move(im)), transfer(*image, texts, prompter) {
+        transfer.setPortName(port);
+        transfer.setPaceBaud(pace);
+        QObject::connect(&transfer, &SerialTransfer::statusText, &transfer,
+                         [this](int text) { statuses.append(QString::number(text)); });
+    }
+    TransferResult run(bool write, int timeoutMs = 20'000) {
+        QSignalSpy done(&transfer, &SerialTransfer::finished);
+        const bool running = write ? transfer.Serial_write() : transfer.Serial_Read();
+        if (running && !done.wait(timeoutMs))
+            qWarning("the transfer did not end within %d ms", timeoutMs);
+        return transfer.result();
+    }
+    TransferResult write(int timeoutMs = 20'000) { return run(true, timeoutMs); }
+    TransferResult read(int timeoutMs = 20'000) { return run(false, timeoutMs); }
+};
+
+// The bytes of the image a read takes back, table by table, as comparable text.
+QStringList readBackTables(const ConfigImage& im) {
+    QStringList t;
+    for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
+        // Only the type byte and the parameter bytes the type sends reach the module.
+        const int sent = 1 + HexRecord::parameterCount(im.type(ch));
+        QStringList block;
+        for (int i = 0; i < sent; ++i) block << QString::number(im.ChannelData[ch][i]);
+        t << QStringLiteral("ch%1 %2 flags %3 old %4 extra %5 text %6")
+                 .arg(ch)
+                 .arg(block.join(QLatin1Char(',')))
+                 .arg(im.ChannelFlags[ch])
+                 .arg(im.OldChannelType[ch])
+                 .arg(QString::fromLatin1(
+                     QByteArray(reinterpret_cast<const char*>(im.ChannelExtra[ch].data()), 32)
+                         .toHex()))
+                 .arg(im.ChannelText[ch].left(31));
+    }
+    for (int r = 0; r < ConfigImage::UsedLogicLines; ++r)
+        t << QStringLiteral("line%1 %2.%3.%4.%5")
+                 .arg(r)
+                 .arg(im.LogicLine[r][0])
+                 .arg(im.LogicLine[r][1])
+                 .arg(im.LogicLine[r][2])
+                 .arg(im.LogicLine[r][3]);
+    for (int k = 0; k <= 8; ++k)
+        t << QStringLiteral("logic text %1: %2").arg(k).arg(im.LogicText[k]);
+    // Bytes 0 and 1 are the module's own (its version).
+    for (int n = 2; n < 128; ++n)
+        t << QStringLiteral("settings %1 = %2").arg(n).arg(im.MainSettings[n]);
+    for (int k = 0; k < 16; ++k) t << QStringLiteral("sms %1: %2").arg(k).arg(im.SmsText[k]);
+    t << QStringLiteral("sms id: ") + im.SmsIdInfo;
+    return t;
+}
+
+std::unique_ptr<ConfigImage> copyOf(const ConfigImage& image) {
+    return std::make_unique<ConfigImage>(image);
+}
+
+// A pseudo-terminal whose far end the test plays itself, for answers no module sends on its own.
+class ScriptedLine : public QObject {
+  public:
+    ScriptedLine() {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+        path_ = QString::fromLocal8Bit(::ptsname(master_));
+        readable_ = std::make_unique<QSocketNotifier>(master_, QSocketNotifier::Read);
+        connect(readable_.get(), &QSocketNotifier::activated, this, [this] {
+            char buffer[4096];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0) return;
+            received.append(buffer, n);
+            if (onReceived) onReceived();
+        });
+        writable_ = std::make_unique<QSocketNotifier>(master_, QSocketNotifier::Write);
+        writable_->setEnabled(false);
+        connect(writable_.get(), &QSocketNotifier::activated, this, &ScriptedLine::flush);
+    }
+    ~ScriptedLine() override {
+        readable_.reset();
+        writable_.reset();
+        if (master_ >= 0) ::close(master_);
+    }
+    QString path() const { return path_; }
+    // Goes out as fast as the far end takes it.
+    void send(const QByteArray& bytes) {
+        pending_ += bytes;
+        flush();
+    }
+
+    QByteArray received;
+    std::function<void()> onReceived;
+
+  private:
+    void flush() {
+        const ssize_t n =
+            pending_.isEmpty() ? 0 : ::write(master_, pending_.constData(), pending_.size());
+        if (n > 0) pending_.remove(0, n);
+        writable_->setEnabled(!pending_.isEmpty());
+    }
+
+    int master_ = -1;
+    QString path_;
+    QByteArray pending_;
+    std::unique_ptr<QSocketNotifier> readable_;
+    std::unique_ptr<QSocketNotifier> writable_;
+};
+}  // namespace
+
+class TstTransferE2e : public QObject {
+    Q_OBJECT
+  private slots:
+    void richConfigurationWrittenAndReadBack() {
+        ModuleSim sim;
+        QVERIFY2(sim.ok(), "m2080sim did not start");
+        Rig writer(sendableImage(), sim.path());
+        QSignalSpy range(&writer.transfer, &SerialTransfer::progressRange);
+        const TransferResult wrote = writer.write();
+        QVERIFY2(wrote.success, qPrintable(wrote.detail));
+        QCOMPARE(wrote.text, 181);
+        QCOMPARE(wrote.verdict, '0');
+        QVERIFY(wrote.transferDone);
+        QVERIFY(!wrote.cancelEnabled);
+        QCOMPARE(writer.prompter.beeps, 1);  // the module's BEL
+        QCOMPARE(writer.statuses, QStringList({"183", "184", "186", "185", "184", "188"}));
+        QCOMPARE(range.first().first().toInt(), 127);
+        QVERIFY(portIsFree(sim.path()));
+
+        auto blank = newImage();
+        Rig reader(std::move(blank), sim.path());
+        QSignalSpy progress(&reader.transfer, &SerialTransfer::progressValue);
+        const TransferResult read = reader.read();
+        QVERIFY2(read.success, qPrintable(read.detail));
+        QCOMPARE(read.text, 180);
+        QCOMPARE(read.firmware, 0x0300);
+        QCOMPARE(reader.statuses, QStringList({"187", "180"}));
+        QCOMPARE(progress.last().first().toInt(), SerialTransfer::ReadProgressMaximum);
+        QVERIFY(reader.prompter.shown.isEmpty());
+        QCOMPARE(reader.image->MainSettings[0], 0x03);
+        QCOMPARE(reader.image->MainSettings[1], 0x00);
+        QVERIFY(reader.image->Changed);
+        QCOMPARE(reader.image->FileTitle, QStringLiteral("Upload"));
+        QVERIFY(portIsFree(sim.path()));
+
+        const QStringList sent = readBackTables(*writer.image);
+        const QStringList back = readBackTables(*reader.image);
+        QCOMPARE(back.size(), sent.size());
+        for (int i = 0; i < sent.size(); ++i) QCOMPARE(back[i], sent[i]);
+    }
+
+    void pacedWriteFollowsTheLine() {
+        // At the real line rate the records take over a second: the verdict countdown starts
+        // when the last of them has left, and the module clock is taken as the settings go
+        // out, not when the write began.
+        ModuleSim sim;
+        QVERIFY(sim.ok());
+        Rig writer(smallImage(1), sim.path(), SerialTransfer::LineBaud);
+        QElapsedTimer clock;
+        qint64 countdownAt = -1;
+        QObject::connect(&writer.transfer, &SerialTransfer::statusText, &writer.transfer,
+                         [&](int text) {
+                             if (text == 188) countdownAt = clock.elapsed();
+                         });
+        const QDateTime before = QDateTime::currentDateTime();
+        clock.start();
+        QVERIFY(writer.write().success);
+        const qint64 lineMs = writer.transfer.charsSent() * 10 * 1000 / SerialTransfer::LineBaud;
+        QVERIFY2(countdownAt >= lineMs - 5 && countdownAt < lineMs + 500,
+                 qPrintable(QStringLiteral("countdown at %1 ms, line time %2 ms")
+                                .arg(countdownAt)
+                                .arg(lineMs)));
+
+        const auto& s = writer.image->MainSettings;
+        auto fromBcd = [](std::uint8_t b) { return (b >> 4) * 10 + (b & 15); };
+        const QTime sentTime(fromBcd(s[3]), fromBcd(s[4]), fromBcd(s[10]));
+        const int lead = before.time().secsTo(sentTime);
+        QVERIFY2(lead >= 1 || before.time().secsTo(QTime(23, 59, 59)) < 5,
+                 qPrintable(QStringLiteral("clock %1 sent for a write begun at %2")
+                                .arg(sentTime.toString(), before.time().toString())));
+    }
+
+    void interruptedWriteFailsAndStillSendsSettingsAndEndRecord() {
+        ModuleSim sim({QStringLiteral("--interrupt-after"), QStringLiteral("5")});
+        QVERIFY(sim.ok());
+        auto image = sendableImage();
+        const qsizetype full = [&] {
+            auto copy = copyOf(*image);
+            return std::get<WriteStream>(
+                       BuildWriteStream(*copy, englishTexts(), QDateTime::currentDateTime()))
+                .totalChars();
+        }();
+        Rig writer(std::move(image), sim.path(), 96'000);
+        const TransferResult r = writer.write();
+        QVERIFY(r.aborted);
+        QVERIFY(writer.transfer.Aborted());
+        QVERIFY(!r.success);
+        QCOMPARE(r.text, 182);
+        QVERIFY(r.offerRetry);
+        QVERIFY(!r.transferDone);
+        QVERIFY(r.cancelEnabled);
+        QCOMPARE(r.verdict, '1');
+        // Skipped the rest of the data, not phase 6 and the end record.
+        QVERIFY2(writer.transfer.charsSent() < full / 4,
+                 qPrintable(QString::number(writer.transfer.charsSent())));
+        QVERIFY(writer.transfer.charsSent() > 7 * 77);
+        QVERIFY(!writer.statuses.contains(QStringLiteral("188")));
+        QVERIFY(portIsFree(sim.path()));
+    }
+
+    void silentModuleTimesOutAfterSixSeconds() {
+        ModuleSim sim({QStringLiteral("--silent")});
+        QVERIFY(sim.ok());
+        Rig writer(smallImage(3), sim.path());
+        QElapsedTimer waiting;
+        QObject::connect(&writer.transfer, &SerialTransfer::statusText, &writer.transfer,
+                         [&](int text) {
+                             if (text == 188) waiting.start();
+                         });
+        const TransferResult r = writer.write();
+        const qint64 waited = waiting.elapsed();
+        QCOMPARE(r.verdict, '4');
+        QCOMPARE(r.text, 179);
+        QVERIFY(r.offerRetry);
+        QVERIFY(!r.success);
+        QVERIFY(writer.transfer.TimedOut());
+        QVERIFY2(waited >= 5900 && waited < 7000, qPrintable(QString::number(waited)));
+        QVERIFY(portIsFree(sim.path()));
+
+        // A read of a silent module gives up after 3 ticks, the image untouched.
+        auto before = copyOf(*writer.image);
+        QElapsedTimer reading;
+        reading.start();
+        const TransferResult rd = writer.read();
+        QCOMPARE(rd.text, 179);
+        QVERIFY(rd.offerRetry);
+        QVERIFY2(reading.elapsed() >= 1000 && reading.elapsed() < 2500,
+                 qPrintable(QString::number(reading.elapsed())));
+        QCOMPARE(readBackTables(*writer.image), readBackTables(*before));
+    }
+
+    void incompleteReadsLeaveTheImage_data() {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("corrupted record, end record arrives")
+            << QStringList{QStringLiteral("--corrupt-record"), QStringLiteral("40")}
+            << QStringLiteral("bad record");
+        QTest::newRow("no end record")
+            << QStringList{QStringLiteral("--no-end")} << QStringLiteral("no end record");
+    }
+    void incompleteReadsLeaveTheImage() {
+        QFETCH(QStringList, faults);
+        QFETCH(QString, detail);
+        ModuleSim sim(faults);
+        QVERIFY(sim.ok());
+        // Something in the module, so a half-built image would differ from ours.
+        Rig writer(smallImage(15), sim.path());
+        QVERIFY(writer.write().success);
+
+        Rig reader(sendableImage(), sim.path());
+        reader.image->Changed = false;
+        reader.image->FileTitle = QStringLiteral("mine.M80");
+        auto before = copyOf(*reader.image);
+        const TransferResult r = reader.read();
+        QVERIFY(!r.success);
+        QCOMPARE(r.text, 179);
+        QVERIFY(r.offerRetry);
+        QVERIFY(r.cancelEnabled);
+        QVERIFY(!r.transferDone);
+        QVERIFY2(r.detail.contains(detail), qPrintable(r.detail));
+        QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+        QVERIFY(!reader.image->Changed);
+        QCOMPARE(reader.image->FileTitle, QStringLiteral("mine.M80"));
+        QVERIFY(portIsFree(sim.path()));
+    }
+
+    void firmwareVersions_data() {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("answer");  // -1: no question expected
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("0x0200 older") << QStringLiteral("0x0200") << -1 << true << true;
+        QTest::newRow("0x0300 own") << QStringLiteral("0x0300") << -1 << true << false;
+        QTest::newRow("0x0400 Yes")
+            << QStringLiteral("0x0400") << int(Prompter::Answer::Yes) << true << false;
+        QTest::newRow("0x0400 No")
+            << QStringLiteral("0x0400") << int(Prompter::Answer::No) << false << false;
+        QTest::newRow("0x8000 No")
+            << QStringLiteral("0x8000") << int(Prompter::Answer::No) << false << false;
+    }
+    void firmwareVersions() {
+        QFETCH(QString, firmware);
+        QFETCH(int, answer);
+        QFETCH(bool, taken);
+        QFETCH(bool, cleared);
+        ModuleSim sim({QStringLiteral("--firmware"), firmware});
+        QVERIFY(sim.ok());
+        Rig writer(sendableImage(), sim.path(), 0);
+        QVERIFY(writer.write().success);
+        // The settings an old module lacks were sent with values.
+        for (int n : {13, 14, 52, 53, 54, 55}) QVERIFY(writer.image->MainSettings[n] != 0);
+
+        Rig reader(newImage(), sim.path());
+        if (answer >= 0) reader.prompter.answers << Prompter::Answer(answer);
+        auto before = copyOf(*reader.image);
+        const TransferResult r = reader.read();
+        QCOMPARE(r.firmware, firmware.toInt(nullptr, 16));
+        QVERIFY(!reader.prompter.unscripted);
+        if (answer >= 0) {
+            QCOMPARE(reader.prompter.shown.size(), 1);
+            QCOMPARE(reader.prompter.shown[0].kind, QStringLiteral("yesno"));
+            QCOMPARE(reader.prompter.shown[0].text, reader.texts.text(309));
+            QCOMPARE(reader.prompter.shown[0].icon, Prompter::Icon::Warning);
+        } else {
+            QVERIFY(reader.prompter.shown.isEmpty());
+        }
+        QCOMPARE(r.success, taken);
+        if (!taken) {
+            QCOMPARE(r.text, 179);
+            QVERIFY(r.offerRetry);
+            QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+            QVERIFY(!reader.image->Changed);
+            return;
+        }
+        QCOMPARE(r.text, 180);
+        QCOMPARE(reader.image->MainSettings[0] * 256 + reader.image->MainSettings[1],
+                 firmware.toInt(nullptr, 16));
+        for (int n : {13, 14, 52, 53, 54, 55})
+            QCOMPARE(reader.image->MainSettings[n],
+                     cleared ? std::uint8_t(0) : writer.image->MainSettings[n]);
+        QCOMPARE(reader.image->MainSettings[12], writer.image->MainSettings[12]);
+    }
+
+    void missingOrBusyPortFailsAtOnce() {
+        QElapsedTimer clock;
+        clock.start();
+        Rig rig(smallImage(), QStringLiteral("/dev/m2080-no-such-port"));
+        QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
+        QVERIFY(!rig.transfer.Serial_write());
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(rig.transfer.result().text, 177);
+        QVERIFY(rig.transfer.result().transferDone);
+        QVERIFY(!rig.transfer.result().cancelEnabled);  // a failed write: OK closes
+        QVERIFY(!rig.transfer.running());
+        QVERIFY(!rig.transfer.Serial_Read());
+        QCOMPARE(rig.transfer.result().text, 177);
+        QVERIFY(rig.transfer.result().transferDone);
+        QVERIFY(rig.transfer.result().cancelEnabled);  // a failed read offers Cancel
+        QVERIFY(clock.elapsed() < 1000);
+
+        ModuleSim sim;
+        QVERIFY(sim.ok());
+        QSerialPort holder(sim.path());
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+        rig.transfer.setPortName(sim.path());
+        QVERIFY(!rig.transfer.Serial_write());
+        QCOMPARE(rig.transfer.result().text, 177);
+        QVERIFY(!rig.transfer.Serial_Read());
+        QCOMPARE(rig.transfer.result().text, 177);
+        holder.close();
+        QVERIFY(rig.write().success);
+    }
+
+    void derivedByteThatDoesNotFitFailsBeforeThePortOpens() {
+        ModuleSim sim;
+        QVERIFY(sim.ok());
+        auto image = smallImage();
+        SetChannelType(*image, 2, 40);
+        image->ChannelData[2][3] = 0xFF;  // a run time no bus cycle count fits
+        Rig rig(std::move(image), sim.path());
+        const TransferResult r = rig.write();
+        QCOMPARE(r.text, 177);
+        QVERIFY(r.transferDone);
+        QVERIFY(!r.cancelEnabled);
+        QCOMPARE(rig.transfer.charsSent(), 0);
+    }
+
+    void cancelStopsTheWriteBeforeTheEndRecord() {
+        TestEnv env;
+        const QString memory = env.file(QStringLiteral("module.bin"));
+        ModuleSim sim({QStringLiteral("--memory"), memory});
+        QVERIFY(sim.ok());
+        Rig rig(sendableImage(), sim.path(), SerialTransfer::LineBaud);
+        QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
+        // Cancel as the first matrix blocks go out.
+        QObject::connect(
+            &rig.transfer, &SerialTransfer::progressValue, &rig.transfer, [&](int value) {
+                if (value == 5 && rig.transfer.state() == SerialTransfer::State::Sending)
+                    rig.transfer.cancel();
+            });
+        QVERIFY(rig.transfer.Serial_write());
+        QVERIFY(done.wait(20'000));
+        const TransferResult r = rig.transfer.result();
+        QVERIFY(r.cancelled);
+        QCOMPARE(r.text, 377);
+        QVERIFY(!r.success);
+        QVERIFY(r.offerRetry);
+        QVERIFY(r.cancelEnabled);
+        QVERIFY(portIsFree(sim.path()));
+        QVERIFY(rig.transfer.charsSent() < 1000);
+
+        // The emulator keeps its memory file after a write's end record. A read goes after
+        // whatever was left on the line, so once it is answered no end record can be pending.
+        Rig reader(newImage(), sim.path());
+        QVERIFY(reader.read().success);
+        QVERIFY(!QFile::exists(memory));
+    }
+
+    void cancelWhileWaitingTakesTheVerdictAtOnce() {
+        ModuleSim sim({QStringLiteral("--silent")});
+        QVERIFY(sim.ok());
+        Rig rig(smallImage(1), sim.path());
+        QObject::connect(&rig.transfer, &SerialTransfer::statusText, &rig.transfer, [&](int text) {
+            if (text == 188) QTimer::singleShot(100, &rig.transfer, [&] { rig.transfer.cancel(); });
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const TransferResult r = rig.write();
+        QVERIFY(clock.elapsed() < 3000);
+        QCOMPARE(r.verdict, '4');
+        QCOMPARE(r.text, 179);
+        QVERIFY(!r.cancelled);
+        QVERIFY(portIsFree(sim.path()));
+    }
+
+    void nullCharactersAndStaleInputAreNoAnswer() {
+        ScriptedLine line;
+        QVERIFY(!line.path().isEmpty());
+        // Left on the line before the write: cleared when the port opens, so no interruption.
+        line.send("??");
+        Rig writer(smallImage(3), line.path());
+        bool answered = false;
+        line.onReceived = [&] {
+            if (line.received.endsWith(HexRecord::EndRecord) && !answered) {
+                answered = true;
+                // Null characters are dropped as they arrive: four of them are not an answer.
+                line.send(QByteArray(4, '\0'));
+                QTimer::singleShot(300, &line, [&] { line.send("0\a\r\n"); });
+            }
+        };
+        const TransferResult wrote = writer.write();
+        QVERIFY(!wrote.aborted);
+        QVERIFY2(wrote.success, qPrintable(wrote.detail));
+        QCOMPARE(wrote.verdict, '0');
+
+        // A read answer with null characters inside its records.
+        ConfigImage module;
+        NewConfig(module);
+        module.MemMap.fill(0);
+        module.MemMap[0x2000] = 'N';
+        module.MemMap[0x3A00] = 0x03;
+        QByteArray answer;
+        for (int address = 0; address < MemoryMap::ReadEnd; address += 32)
+            answer +=
+                HexRecord::build(static_cast<std::uint16_t>(address),
+                                 std::span<const std::uint8_t>(module.MemMap).subspan(address, 32));
+        answer += QByteArray(HexRecord::EndRecord) + "\r\n";
+        answer.replace(":", QByteArray("\0:\0", 3));
+        line.received.clear();
+        line.onReceived = [&] {
+            if (line.received == HexRecord::ReadRequest) line.send(answer);
+        };
+        Rig reader(newImage(), line.path());
+        const TransferResult read = reader.read();
+        QVERIFY2(read.success, qPrintable(read.detail));
+        QCOMPARE(reader.image->ChannelText[0], QStringLiteral("N"));
+    }
+
+    void oneCharacterDuringSendingIsNoInterruption() {
+        ScriptedLine line;
+        QVERIFY(!line.path().isEmpty());
+        Rig writer(smallImage(3), line.path(), 96'000);
+        bool early = false;
+        line.onReceived = [&] {
+            if (!early && line.received.size() > 200) {
+                early = true;
+                line.send("x");
+            }
+            if (line.received.endsWith(HexRecord::EndRecord)) line.send("0\a\r\n");
+        };
+        const TransferResult wrote = writer.write();
+        QVERIFY(early);
+        QVERIFY(!wrote.aborted);
+        QVERIFY(wrote.success);
+
+        // Two characters are.
+        line.received.clear();
+        early = false;
+        line.onReceived = [&] {
+            if (!early && line.received.size() > 200) {
+                early = true;
+                line.send("2\a");
+            }
+            if (line.received.endsWith(HexRecord::EndRecord)) line.send("\r\n");
+        };
+        const TransferResult interrupted = writer.write();
+        QVERIFY(interrupted.aborted);
+        QCOMPARE(interrupted.text, 182);
+        QCOMPARE(interrupted.verdict, '2');
+        QVERIFY(line.received.endsWith(HexRecord::EndRecord));
+        QVERIFY(line.received.contains(":203A0000"));  // the settings still went out
+    }
+
+    void receiveOverflowFailsTheRead() {
+        ModuleSim sim;
+        QVERIFY(sim.ok());
+        Rig rig(newImage(), sim.path());
+        auto before = copyOf(*rig.image);
+        QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
+        QVERIFY(rig.transfer.Serial_Read());
+        // The port reports an overflow while the answer comes in.
+        rig.transfer.OnReceiveOverflow();
+        QVERIFY(done.wait(20'000));
+        const TransferResult r = rig.transfer.result();
+        QCOMPARE(rig.prompter.messages(), QStringList({QStringLiteral("Rx buffer full")}));
+        QVERIFY(rig.transfer.EndSeen());  // the read went on to its end
+        QVERIFY2(r.detail.contains(QStringLiteral("overflow")), qPrintable(r.detail));
+        QVERIFY(!r.success);
+        QCOMPARE(r.text, 179);
+        QVERIFY(r.offerRetry);
+        QCOMPARE(readBackTables(*rig.image), readBackTables(*before));
+        QVERIFY(portIsFree(sim.path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTransferE2e)
+#include "tst_transfer_e2e.moc"

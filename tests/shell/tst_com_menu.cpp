@@ -1,0 +1,125 @@
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include "link/port_names.h"
+#include "main_window_fixture.h"
+#include "shell/com_menu.h"
+
+// View > COM port: the stored choice, other devices, and the module emulator run beside
+// the program (the real m2080sim of this build).
+class TstComMenu : public QObject {
+    Q_OBJECT
+
+    static QString stored(MainWindowFixture& f, const char* key) {
+        f.store.sync();
+        return SettingsStore(f.env.paths.settingsFile).value(QLatin1String(key));
+    }
+
+  private slots:
+    void comOneTwoAndDevices() {
+        MainWindowFixture f;
+        ComMenu& com = f.window->comMenu();
+        com.listDevices = [] { return QStringList{QStringLiteral("/dev/ttyUSB0")}; };
+        QVERIFY(com.M_View_Com1->isChecked());
+        QVERIFY(!com.M_View_Com2->isChecked());
+        QCOMPARE(com.emulator->text(), QStringLiteral("text 375"));
+        QCOMPARE(com.otherPort->text(), QStringLiteral("text 381"));
+
+        com.M_View_Com2->trigger();
+        QCOMPARE(f.settings.ComPort, 2);
+        QCOMPARE(stored(f, "ComPortUsing"), QStringLiteral("2"));
+        QVERIFY(com.M_View_Com2->isChecked());
+        QVERIFY(!com.M_View_Com1->isChecked());
+        QCOMPARE(PortNames::PortDevice(f.settings), PortNames::ComPortDevice(2));
+
+        // The devices present are offered when the menu opens.
+        emit f.window->menus().M_View_Comport->aboutToShow();
+        QCOMPARE(com.deviceEntries().size(), 1);
+        com.deviceEntries()[0]->trigger();
+        QCOMPARE(f.settings.ComPortName, QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(stored(f, "ComPortName"), QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(!com.M_View_Com2->isChecked());
+
+        // Any device can be typed in; an empty answer changes nothing.
+        com.askDevicePath = [](const QString&) { return QString(); };
+        com.otherPort->trigger();
+        QCOMPARE(f.settings.ComPortName, QStringLiteral("/dev/ttyUSB0"));
+        com.askDevicePath = [](const QString& current) {
+            return current == QLatin1String("/dev/ttyUSB0") ? QStringLiteral("/dev/ttyACM3")
+                                                            : QString();
+        };
+        com.otherPort->trigger();
+        QCOMPARE(f.settings.ComPortName, QStringLiteral("/dev/ttyACM3"));
+        QCOMPARE(com.deviceEntries().size(), 2);  // the typed one is listed and checked
+        QVERIFY(com.deviceEntries()[1]->isChecked());
+
+        // Com 1 again forgets the device.
+        com.M_View_Com1->trigger();
+        QCOMPARE(f.settings.ComPort, 1);
+        QCOMPARE(f.settings.ComPortName, QString());
+        QCOMPARE(stored(f, "ComPortName"), QString());
+    }
+
+    void moduleEmulator() {
+        QString port;
+        {
+            MainWindowFixture f;
+            ComMenu& com = f.window->comMenu();
+            com.M_View_Com2->trigger();
+            com.emulator->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!f.settings.ComPortName.isEmpty(), 10000);
+            port = f.settings.ComPortName;
+            QVERIFY(QFile::exists(port));
+            QCOMPARE(PortNames::PortDevice(f.settings), port);
+            QVERIFY(com.emulator->isChecked());
+            QVERIFY(!com.M_View_Com2->isChecked());
+            // The pseudo-terminal lives only as long as the emulator: it is never stored.
+            QCOMPARE(stored(f, "ComPortName"), QString());
+            QCOMPARE(stored(f, "ComPortUsing"), QStringLiteral("2"));
+            QVERIFY(f.prompter.shown.isEmpty());
+
+            // Choosing a port stops the emulator.
+            com.M_View_Com2->trigger();
+            QVERIFY(!com.emulatorProcess().isReady());
+            QTRY_VERIFY(!QFile::exists(port));
+            QCOMPARE(f.settings.ComPortName, QString());
+
+            com.emulator->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!f.settings.ComPortName.isEmpty(), 10000);
+            port = f.settings.ComPortName;
+            // Leaving the program stops it too.
+            f.prompter.answers << Prompter::Answer::Yes;
+            f.window->close();
+            QVERIFY(!com.emulatorProcess().isReady());
+        }
+        QTRY_VERIFY(!QFile::exists(port));
+    }
+
+    void emulatorThatCannotStart() {
+        MainWindowFixture f;
+        EmulatorProcess missing(f.env.file(QStringLiteral("no-such-m2080sim")));
+        QSignalSpy failed(&missing, &EmulatorProcess::failed);
+        missing.start();
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(!missing.isReady());
+
+        // Through the menu: the message, and the port stays as it was.
+        const QString fake = f.env.file(QStringLiteral("fake-sim"));
+        writeFileBytes(fake, "#!/bin/sh\necho 'no pty here' >&2\nexit 3\n");
+        QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ComMenu com(f.window->menus().M_View_Comport, f.session, fake, nullptr);
+        com.applyTexts();
+        com.emulator->trigger();
+        QTRY_COMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(f.prompter.shown[0].text.startsWith(QStringLiteral("text 376")));
+        QVERIFY(f.prompter.shown[0].text.contains(QStringLiteral("no pty here")));
+        QCOMPARE(f.settings.ComPortName, QString());
+        QVERIFY(!com.emulator->isChecked());
+        QVERIFY(com.M_View_Com1->isChecked());
+    }
+};
+
+QTEST_MAIN(TstComMenu)
+#include "tst_com_menu.moc"

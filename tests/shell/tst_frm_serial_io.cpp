@@ -1,0 +1,248 @@
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "files/settings_store.h"
+#include "shell/frm_serial_io.h"
+#include "support/module_sim.h"
+
+using namespace LinkTest;
+
+namespace {
+// The dialog over one image, with the settings pointing at a line.
+struct Fixture {
+    TestEnv env;
+    std::unique_ptr<ConfigImage> image;
+    LanguageTable texts = englishTexts();
+    AppSettings settings;
+    SettingsStore store{env.file(QStringLiteral("settings.ini"))};
+    ScriptedPrompter prompter;
+    Session session{*image, texts, settings, store, prompter, QString()};
+
+    Fixture(std::unique_ptr<ConfigImage> im, const QString& port) : image(std::move(im)) {
+        settings.ComPortName = port;
+    }
+    QString text(int n) const { return texts.text(n); }
+};
+
+// A dialog on screen with its transfer paced for the test line.
+std::unique_ptr<FrmSerialIO> showDialog(Fixture& f, FrmSerialIO::Mode mode, int pace = 400'000) {
+    auto dlg = std::make_unique<FrmSerialIO>(f.session, mode);
+    dlg->transfer().setPaceBaud(pace);
+    dlg->show();
+    return dlg;
+}
+}  // namespace
+
+class TstFrmSerialIO : public QObject {
+    Q_OBJECT
+  private slots:
+    void goodWriteThenOkCloses() {
+        ModuleSim sim;
+        QVERIFY(sim.ok());
+        Fixture f(smallImage(7), sim.path());
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Write, SerialTransfer::LineBaud);
+        QCOMPARE(dlg->windowTitle(), f.text(6));
+        QCOMPARE(dlg->Tag(), QStringLiteral("WRITE"));
+        QCOMPARE(dlg->Label1->text(), f.text(176));
+        QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(173));
+        QCOMPARE(dlg->Cmd_cancel->text(), QStringLiteral("&") + f.text(174));
+        QVERIFY(!dlg->ProgressBar1->isVisible());
+        QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Idle);
+
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Sending);
+        QVERIFY(!dlg->Cmd_ok->isEnabled());
+        QVERIFY(dlg->Cmd_cancel->isEnabled());
+        QVERIFY(dlg->ProgressBar1->isVisible());
+        QCOMPARE(dlg->Label1->text(), f.text(183));
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(dlg->ProgressBar1->maximum(), 7);
+        // The bar follows the line: part way, not at once at the end.
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->ProgressBar1->value() >= 3 && dlg->ProgressBar1->value() < 7,
+                                 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Reported, 10'000);
+        QCOMPARE(dlg->Label1->text(), f.text(181));
+        QVERIFY(dlg->transferDone());
+        QVERIFY(dlg->Cmd_ok->isEnabled());
+        QVERIFY(!dlg->Cmd_cancel->isEnabled());
+        QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(173));
+        QVERIFY(!dlg->ProgressBar1->isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(f.prompter.beeps, 1);
+        QSignalSpy closed(dlg.get(), &QDialog::finished);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QVERIFY(portIsFree(sim.path()));
+    }
+
+    void waitingForTheVerdictAndCancel() {
+        ModuleSim sim({QStringLiteral("--silent")});
+        QVERIFY(sim.ok());
+        Fixture f(smallImage(1), sim.path());
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Write);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Waiting, 5000);
+        QCOMPARE(dlg->Label1->text(), f.text(188));
+        QVERIFY(!dlg->Cmd_ok->isEnabled());
+        QVERIFY(dlg->Cmd_cancel->isEnabled());
+        // Cancel ends the wait: the verdict is what has arrived, here nothing.
+        QTest::mouseClick(dlg->Cmd_cancel, Qt::LeftButton);
+        QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Reported);
+        QCOMPARE(dlg->Label1->text(), f.text(179));
+        QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(175));
+        QVERIFY(dlg->Cmd_cancel->isEnabled());
+        QVERIFY(dlg->isVisible());
+        QVERIFY(portIsFree(sim.path()));
+    }
+
+    void failedWriteOffersRetry() {
+        ModuleSim sim({QStringLiteral("--interrupt-after"), QStringLiteral("3")});
+        QVERIFY(sim.ok());
+        Fixture f(smallImage(15), sim.path());
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Write, 96'000);
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Reported, 10'000);
+            QCOMPARE(dlg->Label1->text(), f.text(182));
+            QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(175));
+            QVERIFY(dlg->Cmd_ok->isEnabled());
+            QVERIFY(dlg->Cmd_cancel->isEnabled());
+            QVERIFY(!dlg->transferDone());
+            QVERIFY(dlg->isVisible());
+        }
+        QTest::mouseClick(dlg->Cmd_cancel, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    }
+
+    void cancelDuringWriteReportsItNotDone() {
+        ModuleSim sim;
+        QVERIFY(sim.ok());
+        Fixture f(smallImage(31), sim.path());
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Write, SerialTransfer::LineBaud);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->ProgressBar1->value() >= 3, 5000);
+        // The window's close button is Cancel: the write stops, the dialog stays.
+        dlg->close();
+        QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Reported);
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->Label1->text(), f.text(377));
+        QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(175));
+        QVERIFY(dlg->Cmd_ok->isEnabled());
+        QVERIFY(dlg->Cmd_cancel->isEnabled());
+        QVERIFY(!dlg->transferDone());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(portIsFree(sim.path()));
+        QTest::mouseClick(dlg->Cmd_cancel, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+    }
+
+    void readCannotBeCancelledOrClosed() {
+        ModuleSim sim({QStringLiteral("--baud-pace")});
+        QVERIFY(sim.ok());
+        Fixture f(newImage(), sim.path());
+        f.image->ChannelText[0] = QStringLiteral("mine");
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Read);
+        QCOMPARE(dlg->windowTitle(), f.text(5));
+        QCOMPARE(dlg->Tag(), QStringLiteral("READ"));
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QCOMPARE(dlg->Label1->text(), f.text(187));
+        QVERIFY(!dlg->Cmd_ok->isEnabled());
+        QVERIFY(!dlg->Cmd_cancel->isEnabled());
+        QVERIFY(dlg->ProgressBar1->isVisible());
+        QCOMPARE(dlg->ProgressBar1->maximum(), SerialTransfer::ReadProgressMaximum);
+        // The paced answer is under way: nothing closes the dialog now.
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->transfer().charsReceived() > 100, 5000);
+        dlg->close();
+        QTest::keyClick(dlg.get(), Qt::Key_Escape);
+        dlg->reject();
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Sending);
+        QVERIFY(dlg->transfer().running());
+        // The line goes away under the read: a port failure, after which OK closes.
+        sim.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Reported, 10'000);
+        QCOMPARE(dlg->Label1->text(), f.text(177));
+        QVERIFY(dlg->Cmd_cancel->isEnabled());
+        QVERIFY(!dlg->transferDone());
+        QCOMPARE(f.image->ChannelText[0], QStringLiteral("mine"));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+    }
+
+    void incompleteReadOffersRetry() {
+        ModuleSim sim({QStringLiteral("--corrupt-record"), QStringLiteral("5")});
+        QVERIFY(sim.ok());
+        Fixture f(newImage(), sim.path());
+        f.image->ChannelText[0] = QStringLiteral("mine");
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Read);
+        QSignalSpy completed(dlg.get(), &FrmSerialIO::readCompleted);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Reported, 10'000);
+        QCOMPARE(dlg->Label1->text(), f.text(179));
+        QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(175));
+        QVERIFY(dlg->Cmd_ok->isEnabled());
+        QVERIFY(dlg->Cmd_cancel->isEnabled());
+        QVERIFY(!dlg->transferDone());
+        QCOMPARE(completed.size(), 0);
+        QCOMPARE(f.image->ChannelText[0], QStringLiteral("mine"));
+        QTest::mouseClick(dlg->Cmd_cancel, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    }
+
+    void goodReadReplacesTheImage() {
+        ModuleSim sim;
+        QVERIFY(sim.ok());
+        Fixture f(newImage(), sim.path());
+        f.image->ChannelText[0] = QStringLiteral("mine");
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Read);
+        QSignalSpy completed(dlg.get(), &FrmSerialIO::readCompleted);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Reported, 10'000);
+        QVERIFY2(dlg->Label1->text() == f.text(180), qPrintable(dlg->transfer().result().detail));
+        QCOMPARE(completed.size(), 1);
+        QVERIFY(dlg->transferDone());
+        QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(173));
+        QVERIFY(dlg->Cmd_ok->isEnabled());
+        QVERIFY(!dlg->Cmd_cancel->isEnabled());
+        QCOMPARE(dlg->ProgressBar1->value(), SerialTransfer::ReadProgressMaximum);
+        QCOMPARE(f.image->ChannelText[0], QString());
+        QCOMPARE(f.image->FileTitle, QStringLiteral("Upload"));
+        QVERIFY(f.image->Changed);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    }
+
+    void missingPort_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("cancelEnabled");
+        QTest::newRow("write") << true << false;
+        QTest::newRow("read") << false << true;
+    }
+    void missingPort() {
+        QFETCH(bool, write);
+        QFETCH(bool, cancelEnabled);
+        Fixture f(smallImage(), QStringLiteral("/dev/m2080-no-such-port"));
+        auto dlg = showDialog(f, write ? FrmSerialIO::Mode::Write : FrmSerialIO::Mode::Read);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Reported);
+        QCOMPARE(dlg->Label1->text(), f.text(177));
+        QVERIFY(dlg->Cmd_ok->isEnabled());
+        QCOMPARE(dlg->Cmd_cancel->isEnabled(), cancelEnabled);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(!dlg->transferDone());
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+    }
+};
+
+QTEST_MAIN(TstFrmSerialIO)
+#include "tst_frm_serial_io.moc"

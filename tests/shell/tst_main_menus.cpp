@@ -1,0 +1,217 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "files/team_texts.h"
+#include "main_window_fixture.h"
+
+// The menu bar of the real main window: run-time captions, the shortcut letters, the Edit
+// enabling, languages and help.
+class TstMainMenus : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void storedCaptionsGiveWayToTheTexts() {
+        MainWindowFixture f([](MainWindowFixture& fx) { fx.texts->LangText[346].clear(); });
+        const MainMenus& m = f.window->menus();
+        QCOMPARE(m.M_File->title(), QStringLiteral("text 1"));
+        QCOMPARE(m.M_File_New->text(), QStringLiteral("text 2\tCtrl+N"));
+        // An empty text 346 gives the default letter.
+        QCOMPARE(m.M_File_Open->text(), QStringLiteral("text 3\tCtrl+O"));
+        QCOMPARE(m.M_File_SaveAs->text(), QStringLiteral("text 31\tCtrl+A"));
+        QCOMPARE(m.M_File_Write->text(), QStringLiteral("text 6\tCtrl+W"));
+        QCOMPARE(m.M_File_Read->text(), QStringLiteral("text 5\tCtrl+R"));
+        QCOMPARE(m.M_File_Exit->text(), QStringLiteral("text 7\tAlt+X"));
+        QCOMPARE(m.M_Edit->title(), QStringLiteral("&text 8"));
+        QCOMPARE(m.Menu_Edit_ExchangeMask->text(), QStringLiteral("text 307\tCtrl+D"));
+        QCOMPARE(m.Menu_Edit_SMS_Setup->text(), QStringLiteral("text 210\tCtrl+M"));
+        QVERIFY(m.Menu_Edit_SMS_Setup->isVisible());
+        QCOMPARE(m.M_View->title(), QStringLiteral("&text 11"));
+        QCOMPARE(m.M_View_Language->title(), QStringLiteral("&text 12"));
+        QCOMPARE(m.MnuSetLanguage->text(), QStringLiteral("&text 15"));
+        QCOMPARE(m.M_View_Comport->title(), QStringLiteral("text 16"));
+        QCOMPARE(m.M_Help->title(), QStringLiteral("&text 17"));
+        QCOMPARE(m.Mnu_generelHelp->text(), QStringLiteral("&text 199"));
+        QCOMPARE(m.M_Help_About->text(), QStringLiteral("&text 18"));
+        // Printing is not offered until the reports exist.
+        QVERIFY(!m.MnuPrint->menuAction()->isEnabled());
+        QCOMPARE(m.M_Print_ChList->text(), QStringLiteral("text 259"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Halvitron M2080 [New]"));
+
+        // The channel-type menu: every entry from its text, separators at 9, 19 and 29.
+        for (const TypeMenuEntry& e : TypeMenuEntries()) {
+            QAction* a = m.PopUp_ChannelType.at(e.index);
+            QCOMPARE(a->isSeparator(), e.typeCode < 0);
+            QVERIFY(a->isVisible());
+            if (e.typeCode >= 0) QCOMPARE(a->text(), f.texts->text(e.captionText));
+        }
+    }
+
+    void ctrlOWithAnEmptyText346OpensAFile() {
+        MainWindowFixture f([](MainWindowFixture& fx) { fx.texts->LangText[346].clear(); });
+        const QString path = f.saveFile(QStringLiteral("house.M80"), ChannelType::FlipFlop);
+        f.prompter.fileNames << path;
+        f.key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].kind, QStringLiteral("open"));
+        QCOMPARE(f.prompter.shown[0].title, QStringLiteral("text 32"));
+        QCOMPARE(f.image->type(0), ChannelType::FlipFlop);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Halvitron M2080 [house.M80]"));
+        QCOMPARE(f.cell(0)->icon(), QStringLiteral(":/icons/type/02.svg"));
+    }
+
+    void lettersFromTheLanguage() {
+        MainWindowFixture f([](MainWindowFixture& fx) {
+            fx.texts->LangText[347] = QStringLiteral("Æ gem");  // Save on the Æ key
+            fx.texts->LangText[351] = QStringLiteral("q");      // Exit on Alt+Q, any case
+            fx.texts->LangText[361] = QStringLiteral("Alt-");
+        });
+        QCOMPARE(f.window->menus().M_File_Save->text(), QStringLiteral("text 4\tCtrl+Æ"));
+        QCOMPARE(f.window->menus().M_File_Exit->text(), QStringLiteral("text 7\tAlt-Q"));
+        // Ctrl+S is nothing now; Ctrl+Æ saves.
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(f.prompter.shown.isEmpty());
+        f.prompter.fileNames << QString();
+        f.key(Qt::Key_AE, Qt::ControlModifier);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].kind, QStringLiteral("save"));
+        // Alt+X is nothing; Alt+Q asks to leave.
+        f.key(Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        f.prompter.answers << Prompter::Answer::No;
+        f.key(Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(f.prompter.shown.size(), 2);
+        QCOMPARE(f.prompter.shown[1].text, QStringLiteral("text 170"));
+        QVERIFY(f.window->isVisible());
+        // Ctrl with a letter of no command, and Alt with a type key, do nothing.
+        f.key(Qt::Key_T, Qt::ControlModifier);
+        f.key(Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(f.image->type(0), ChannelType::Blank);
+        QCOMPARE(f.prompter.shown.size(), 2);
+    }
+
+    void editItemsFollowBytes13And51_data() {
+        QTest::addColumn<int>("eventOutput");
+        QTest::addColumn<int>("deviceNumber");
+        QTest::addColumn<bool>("sms");
+        QTest::addColumn<bool>("exchange");
+        QTest::newRow("SMS events") << 1 << 0 << true << false;
+        QTest::newRow("device number 5, no SMS") << 0 << 5 << false << false;
+        QTest::newRow("printer, device 0") << 0 << 0 << false << true;
+    }
+    void editItemsFollowBytes13And51() {
+        QFETCH(int, eventOutput);
+        QFETCH(int, deviceNumber);
+        QFETCH(bool, sms);
+        QFETCH(bool, exchange);
+        MainWindowFixture f;
+        QApplication::setActiveWindow(f.window.get());
+        // The options window changes the bytes; the next activation of the main window shows it.
+        f.image->MainSettings[13] = std::uint8_t(eventOutput);
+        f.image->MainSettings[51] = std::uint8_t(deviceNumber);
+        f.window->options()->show();
+        QApplication::setActiveWindow(f.window->options());
+        QVERIFY(!f.window->isActiveWindow());
+        QApplication::setActiveWindow(f.window.get());
+        QVERIFY(f.window->isActiveWindow());
+        QCOMPARE(f.window->menus().Menu_Edit_SMS_Setup->isEnabled(), sms);
+        QCOMPARE(f.window->menus().Menu_Edit_ExchangeMask->isEnabled(), exchange);
+
+        // Ctrl+D and Ctrl+M act only while their item is enabled.
+        f.window->options()->setPageKey(QStringLiteral("omkring"));
+        f.key(Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(f.window->options()->pageKey(),
+                 exchange ? QStringLiteral("Exchange") : QStringLiteral("omkring"));
+        f.window->options()->setPageKey(QStringLiteral("omkring"));
+        f.key(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(f.window->options()->pageKey(),
+                 sms ? QStringLiteral("SMS_Setup") : QStringLiteral("omkring"));
+    }
+
+    void editAndHelpPages_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("pageKey");
+        QTest::newRow("Ctrl+B") << Qt::Key_B << QStringLiteral("mainsetup");
+        QTest::newRow("Ctrl+L") << Qt::Key_L << QStringLiteral("logic");
+        QTest::newRow("Ctrl+H") << Qt::Key_H << QStringLiteral("Holiday");
+    }
+    void editAndHelpPages() {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, pageKey);
+        MainWindowFixture f;
+        f.key(key, Qt::ControlModifier);
+        QCOMPARE(f.window->options()->pageKey(), pageKey);
+        QVERIFY(f.window->options()->isVisible());
+        f.window->menus().M_Help_About->trigger();
+        QCOMPARE(f.window->options()->pageKey(), QStringLiteral("omkring"));
+        f.window->menus().MnuSetLanguage->trigger();
+        QCOMPARE(f.window->options()->pageKey(), QStringLiteral("setlanguage"));
+    }
+
+    void generalHelp() {
+        MainWindowFixture f;
+        f.window->menus().Mnu_generelHelp->trigger();
+        f.texts->HelpText[10] = QStringLiteral("What the tool does");
+        f.window->menus().Mnu_generelHelp->trigger();
+        QCOMPARE(f.prompter.shown.size(), 2);
+        QCOMPARE(f.prompter.shown[0].text, QStringLiteral("text 200"));
+        QCOMPARE(f.prompter.shown[0].title, QStringLiteral("text 199 10"));
+        QCOMPARE(f.prompter.shown[1].text, QStringLiteral("What the tool does"));
+        QCOMPARE(f.prompter.shown[1].title, QStringLiteral("text 17"));
+    }
+
+    void languageMenu() {
+        MainWindowFixture f([](MainWindowFixture& fx) {
+            const QString good = fx.env.file(QStringLiteral("Good.dat"));
+            writeFileBytes(
+                good,
+                "1,\"Fil\"\r\n2,\"Ny\"\r\n330,\"xx09300-0000\"\r\n331,\"Godt\"\r\n345,\"Y\"\r\n");
+            writeFileBytes(fx.env.file(QStringLiteral("Goo_hlp.dat")), "10,\"Hj\xe6lp\"\r\n");
+            const QString bad = fx.env.file(QStringLiteral("Bad.dat"));
+            writeFileBytes(bad, "1,\"Broken\"\r\n401,\"too far\"\r\n");
+            fx.settings.LanguageFile = {fx.env.file(QStringLiteral("English.dat")), good, bad};
+            fx.settings.LanguageName = {QStringLiteral("English"), QStringLiteral("Godt"),
+                                        QStringLiteral("Bad")};
+        });
+        const MainMenus& m = f.window->menus();
+        QCOMPARE(m.Menu_View_Sprog[1]->text(), QStringLiteral("Godt"));
+        QVERIFY(m.Menu_View_Sprog[0]->isChecked());
+
+        m.Menu_View_Sprog[1]->trigger();
+        QCOMPARE(f.settings.CurrentLanguage, 1);
+        QCOMPARE(f.store.value(QStringLiteral("CurrentLanguage")), QStringLiteral("1"));
+        QVERIFY(m.Menu_View_Sprog[1]->isChecked());
+        QVERIFY(!m.Menu_View_Sprog[0]->isChecked());
+        QCOMPARE(m.M_File->title(), QStringLiteral("Fil"));
+        QCOMPARE(m.M_File_New->text(), QStringLiteral("Ny\tY"));  // this file has no text 360
+        QCOMPARE(f.texts->help(10), QStringLiteral("Hjælp"));
+
+        // A bad file is reported and the current language comes back whole.
+        m.Menu_View_Sprog[2]->trigger();
+        QVERIFY(
+            f.prompter.messages().contains(QStringLiteral("Bad or Corrupted language file...")));
+        QCOMPARE(f.settings.CurrentLanguage, 1);
+        QVERIFY(m.Menu_View_Sprog[1]->isChecked());
+        QVERIFY(!m.Menu_View_Sprog[2]->isChecked());
+        QCOMPARE(m.M_File->title(), QStringLiteral("Fil"));
+        QCOMPARE(f.texts->help(10), QStringLiteral("Hjælp"));
+    }
+
+    void recentFileEntries() {
+        MainWindowFixture f([](MainWindowFixture& fx) {
+            fx.settings.RecentFile = {QStringLiteral("/data/house.M80"), QStringLiteral("noFolder"),
+                                      QString(), QString()};
+        });
+        const MainMenus& m = f.window->menus();
+        QCOMPARE(m.Load_fileno[0]->text(), QStringLiteral("1 house.M80"));
+        QVERIFY(m.Load_fileno[0]->isEnabled());
+        QCOMPARE(m.Load_fileno[1]->text(), QStringLiteral("2 noFolder"));
+        QVERIFY(!m.Load_fileno[1]->isEnabled());
+        QVERIFY(m.Load_fileno[0]->isVisible());
+        QVERIFY(!m.Load_fileno[2]->isVisible());
+        QVERIFY(m.Msep2->isVisible());
+    }
+};
+
+QTEST_MAIN(TstMainMenus)
+#include "tst_main_menus.moc"

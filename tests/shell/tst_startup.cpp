@@ -1,0 +1,124 @@
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include "editors/f_options.h"
+#include "shell/com_menu.h"
+#include "shell/f_main.h"
+#include "shell/startup.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+// StartUp: the settings of a first run, the once-only reset of an old version, the single
+// instance. The program folder is the source tree's resources (the shipped languages).
+class TstStartup : public QObject {
+    Q_OBJECT
+
+    static QString programDir() {
+        return QStringLiteral(M2080_SOURCE_DIR) + QStringLiteral("/resources");
+    }
+
+  private slots:
+    void initTestCase() { Q_INIT_RESOURCE(icons); }
+
+    void firstRunStoresTheDefaults() {
+        TestEnv env;
+        ScriptedPrompter prompter;
+        M2080Application program(AppPaths::inFolder(env.file("config"), programDir()), prompter);
+        QVERIFY(program.StartUp());
+        const Session& s = program.session();
+        QCOMPARE(s.settings.CurrentLanguage, 0);
+        QCOMPARE(s.texts.text(331), QStringLiteral("English"));
+        QCOMPARE(s.settings.ComPort, 1);
+        QCOMPARE(s.image.FilePath, programDir() + QStringLiteral("/Data/Example"));
+        QCOMPARE(s.image.FileTitle, QStringLiteral("New"));
+        QVERIFY(!s.image.Changed);
+        QCOMPARE(program.mainWindow()->windowTitle(), QStringLiteral("Halvitron M2080 [New]"));
+        QVERIFY(program.mainWindow()->isVisible());
+        QVERIFY(prompter.shown.isEmpty());
+        // Once the main window is on the screen: the help texts and the options window.
+        QTRY_VERIFY(!s.texts.help(10).isEmpty());
+        QVERIFY(program.mainWindow()->options()->isVisible());
+        QVERIFY(prompter.shown.isEmpty());
+
+        // Everything is in the store for the next start.
+        SettingsStore store(env.file("config") + QStringLiteral("/VEXOM2080.ini"));
+        QCOMPARE(store.value("RevisionLevel"), QStringLiteral("Version 3.05"));
+        QVERIFY(!store.value("Author").isEmpty());
+        QCOMPARE(store.value("CurrentLanguage"), QStringLiteral("0"));
+        QCOMPARE(store.value("ComPortUsing"), QStringLiteral("1"));
+        QCOMPARE(store.value("DataFileLoc"), programDir() + QStringLiteral("/Data/Example"));
+        QCOMPARE(store.value("LanguageFile#2"),
+                 programDir() + QStringLiteral("/Language/Dansk.dat"));
+        QCOMPARE(store.value("Language1"), QStringLiteral("Deutsch"));
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(store.value(QStringLiteral("File%1").arg(i), "missing"), QString());
+    }
+
+    void oldRevisionResetsOnceAndKeepsThePort() {
+        TestEnv env;
+        const QString folder = env.file("config");
+        {
+            QDir().mkpath(folder);
+            SettingsStore store(folder + QStringLiteral("/VEXOM2080.ini"));
+            store.setValue("RevisionLevel", "Version 3.04");
+            store.setValue("Author", "someone");
+            store.setValue("ComPortUsing", "2");
+            store.setValue("CurrentLanguage", "2");
+            store.setValue("File1", "/old/one.M80");
+            store.setValue("DataFileLoc", "/old/one.M80");
+            store.setValue("Language2", "Klingon");
+            store.sync();
+        }
+        ScriptedPrompter prompter;
+        {
+            M2080Application program(AppPaths::inFolder(folder, programDir()), prompter);
+            QVERIFY(program.StartUp());
+            const AppSettings& s = program.session().settings;
+            QCOMPARE(s.ComPort, 2);
+            QCOMPARE(s.CurrentLanguage, 0);
+            QCOMPARE(s.RecentFile[0], QString());
+            QCOMPARE(s.LanguageName[2], QStringLiteral("Dansk"));
+            QCOMPARE(program.session().image.FilePath,
+                     programDir() + QStringLiteral("/Data/Example"));
+            QCOMPARE(program.mainWindow()->comMenu().M_View_Com2->isChecked(), true);
+            // The user's own choices after the reset...
+            program.session().store.setValue("File1", "/new/two.M80");
+            program.session().store.setValue("CurrentLanguage", "1");
+            program.session().store.sync();
+        }
+        // ...survive the next start: the reset was once.
+        M2080Application again(AppPaths::inFolder(folder, programDir()), prompter);
+        QVERIFY(again.StartUp());
+        QCOMPARE(again.session().settings.RecentFile[0], QStringLiteral("/new/two.M80"));
+        QCOMPARE(again.session().settings.CurrentLanguage, 1);
+        QCOMPARE(again.session().texts.text(331), QStringLiteral("Deutsch"));
+        QCOMPARE(again.session().settings.ComPort, 2);
+    }
+
+    void secondInstanceIsRefused() {
+        TestEnv env;
+        const AppPaths paths = AppPaths::inFolder(env.file("config"), programDir());
+        ScriptedPrompter first;
+        auto running = std::make_unique<M2080Application>(paths, first);
+        QVERIFY(running->StartUp());
+
+        ScriptedPrompter second;
+        M2080Application refused(paths, second);
+        QVERIFY(!refused.StartUp());
+        QCOMPARE(second.messages(), QStringList{QStringLiteral("Application already running")});
+        QCOMPARE(second.shown[0].icon, Prompter::Icon::Warning);
+        QVERIFY(refused.mainWindow() == nullptr);
+        QVERIFY(running->mainWindow()->isVisible());
+
+        // The lock goes with the program that held it.
+        running.reset();
+        ScriptedPrompter third;
+        M2080Application next(paths, third);
+        QVERIFY(next.StartUp());
+        QVERIFY(third.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"
