@@ -20,7 +20,7 @@ class TstQtPrompter : public QObject {
     // Runs act on the modal dialog once it is up, and again while it stays up (a file
     // dialog may still be reading its folder the first time).
     static void whenModal(const std::function<void(QWidget*)>& act) {
-        auto* timer = new QTimer;
+        auto* timer = new QTimer(qApp);  // owned by the application if the test ends first
         timer->setInterval(20);
         auto target = std::make_shared<QPointer<QWidget>>();
         auto seen = std::make_shared<bool>(false);
