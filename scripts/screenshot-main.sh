@@ -12,17 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${M2080_BUILD_DIR:-$root/build}
 out=${1:-"$build/screenshots/main"}
 
-missing=""
-for p in xvfb xauth openbox x11-apps netpbm fonts-liberation; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing
-fi
+"$root/scripts/install-missing.sh" xvfb xauth openbox x11-apps netpbm fonts-liberation
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
