@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -151,7 +152,12 @@ void F_options::changeEvent(QEvent* event) {
         return;
     }
     if (std::exchange(d->leftForDialog, false)) return;
+    // A page that sets no focus of its own keeps the field its opener chose (the combo box of
+    // a reserved channel on the main settings page).
+    const QPointer<QWidget> kept = focusWidget();
     Update_Option_Form_elements();
+    if (!focusWidget() && kept && kept->isVisible() && kept->isEnabled())
+        kept->setFocus(Qt::OtherFocusReason);
     if (d->pageKey == QLatin1String(AboutKey)) emit focusToMain();
     d->description->resetBackground();
 }

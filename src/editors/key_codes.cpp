@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 int KeyPress::digit() const {
-    if (code >= Vk::Digit0 && code <= Vk::Digit9) return code - Vk::Digit0;
+    if (code >= Vk::Digit0 && code <= Vk::Digit9) return shift ? -1 : code - Vk::Digit0;
     if (isNumpadDigit()) return code - Vk::Numpad0;
     return -1;
 }
@@ -60,14 +60,7 @@ KeyPress ToKeyPress(const QKeyEvent& event) {
     case Qt::Key_Plus: key.code = keypad ? Vk::Add : Vk::Plus; key.shift = false; break;
     case Qt::Key_Minus: key.code = keypad ? Vk::Subtract : Vk::Minus; key.shift = false; break;
     case Qt::Key_Asterisk: key.code = Vk::Multiply; break;
-    case Qt::Key_Slash:
-        if (keypad) {
-            key.code = Vk::Divide;
-        } else {  // Shift+7 on the keyboards served
-            key.code = Vk::Digit0 + 7;
-            key.shift = true;
-        }
-        break;
+    case Qt::Key_Slash: key.code = keypad ? Vk::Divide : Vk::Slash; break;
     case Qt::Key_Backslash: key.code = Vk::Oem102; key.shift = false; break;
     case Qt::Key_Comma: key.code = Vk::Comma; break;
     case Qt::Key_Period: key.code = keypad ? Vk::Decimal : Vk::Period; break;

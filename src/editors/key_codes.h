@@ -11,7 +11,7 @@ inline constexpr int Back = 8, Tab = 9, Enter = 13, Shift = 16, Control = 17, Me
                      Right = 39, Down = 40, Insert = 45, Delete = 46, Digit0 = 48, Digit9 = 57, A = 65,
                      Z = 90, Apps = 93, Numpad0 = 96, Numpad9 = 105, Multiply = 106, Add = 107,
                      Subtract = 109, Decimal = 110, Divide = 111, F1 = 112, F12 = 123, Plus = 187,
-                     Comma = 188, Minus = 189, Period = 190, Oem102 = 226;
+                     Comma = 188, Minus = 189, Period = 190, Slash = 191, Oem102 = 226;
 }  // namespace Vk
 
 struct KeyPress {
@@ -21,7 +21,8 @@ struct KeyPress {
     bool alt = false;
     QString text;      // the character the key produced, if any
 
-    bool isDigit() const { return (code >= Vk::Digit0 && code <= Vk::Digit9) || isNumpadDigit(); }
+    // A main-row digit with Shift is a symbol, never a digit.
+    bool isDigit() const { return digit() >= 0; }
     bool isNumpadDigit() const { return code >= Vk::Numpad0 && code <= Vk::Numpad9; }
     // 0..9 for a digit key of the main row or the numeric pad, else -1.
     int digit() const;
@@ -30,5 +31,6 @@ struct KeyPress {
 };
 
 // Layout-dependent keys are mapped by the character they produce: '+' plain (187), '-' (189),
-// '/' as Shift with digit 7, '\' as the extra key beside left Shift (226).
+// '/' (191, what Shift with a digit gives on the keyboards served: the rising edge of a logic
+// input; never a digit), '\' as the extra key beside left Shift (226).
 KeyPress ToKeyPress(const QKeyEvent& event);

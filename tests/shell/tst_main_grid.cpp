@@ -273,20 +273,32 @@ class TstMainGrid : public QObject {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("byEnter");
         QTest::addColumn<QString>("pageKey");
-        QTest::newRow("click timer") << 3 << false << QString();
-        QTest::newRow("click counter") << 26 << false << QStringLiteral("mainsetup");
-        QTest::newRow("click bus time") << 30 << false << QStringLiteral("mainsetup");
-        QTest::newRow("click multiplexer") << 31 << false << QStringLiteral("mainsetup");
-        QTest::newRow("Enter timer") << 3 << true << QString();
-        QTest::newRow("Enter counter") << 26 << true << QString();
-        QTest::newRow("Enter multiplexer") << 31 << true << QStringLiteral("mainsetup");
+        QTest::addColumn<QString>("focus");  // the field that has the focus afterwards
+        QTest::newRow("click timer") << 3 << false << QString() << QStringLiteral("O_TimerMode_0");
+        QTest::newRow("click counter")
+            << 26 << false << QStringLiteral("mainsetup") << QStringLiteral("Combo_Counter");
+        QTest::newRow("click bus time")
+            << 30 << false << QStringLiteral("mainsetup") << QStringLiteral("ComboVukUr");
+        QTest::newRow("click multiplexer")
+            << 31 << false << QStringLiteral("mainsetup") << QStringLiteral("Combo_MuxCount");
+        QTest::newRow("Enter timer") << 3 << true << QString() << QStringLiteral("O_TimerMode_0");
+        QTest::newRow("Enter counter") << 26 << true << QString() << QString();
+        QTest::newRow("Enter bus time")
+            << 30 << true << QStringLiteral("mainsetup") << QStringLiteral("ComboVukUr");
+        QTest::newRow("Enter multiplexer")
+            << 31 << true << QStringLiteral("mainsetup") << QStringLiteral("Combo_MuxCount");
     }
     void openingAChannel() {
         QFETCH(int, type);
         QFETCH(bool, byEnter);
         QFETCH(QString, pageKey);
-        MainWindowFixture f(
-            [&](MainWindowFixture& fx) { fx.image->ChannelData[25][0] = std::uint8_t(type); });
+        QFETCH(QString, focus);
+        MainWindowFixture f([&](MainWindowFixture& fx) {
+            fx.image->ChannelData[25][0] = std::uint8_t(type);
+            // Timers that the type snapshot of the focused combo box has not seen yet.
+            fx.image->ChannelData[2][0] = ChannelType::Timer;
+            fx.image->ChannelData[60][0] = ChannelType::Timer;
+        });
         f.window->options()->setPageKey(QStringLiteral("omkring"));
         if (byEnter) {
             f.select(25);
@@ -298,6 +310,15 @@ class TstMainGrid : public QObject {
         QCOMPARE(f.window->options()->pageKey(), pageKey);
         QVERIFY(f.window->options()->isVisible());
         QCOMPARE(f.image->type(25), type);
+        if (!focus.isEmpty()) {
+            QVERIFY(QTest::qWaitForWindowActive(f.window->options()));
+            QCoreApplication::processEvents();
+            QVERIFY(f.window->options()->focusWidget());
+            QCOMPARE(f.window->options()->focusWidget()->objectName(), focus);
+            // The combo box got the focus as a field does, so its snapshot is current.
+            if (pageKey == QStringLiteral("mainsetup"))
+                QCOMPARE(f.image->OldChannelType[type == 31 ? 2 : 60], ChannelType::Timer);
+        }
     }
 
     void helpKey() {
