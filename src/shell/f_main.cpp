@@ -97,6 +97,7 @@ F_options* F_main::options() {
     connect(options_, &F_options::channelTextChanged, this, &F_main::ImgTxt);
     connect(options_, &F_options::gridRefreshNeeded, this, &F_main::Update_Form_Elements);
     connect(options_, &F_options::focusToMain, this, [this] {
+        if (isMinimized()) showNormal();  // a page ends editing: the grid must be there to take it
         activateWindow();
         grid_->setFocus();
     });
