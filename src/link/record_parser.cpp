@@ -9,6 +9,7 @@ void RecordParser::reset() {
     recordBad_ = false;
     status_ = InProgress;
     endSeen_ = false;
+    endComplete_ = false;
     bad_ = false;
     stored_ = 0;
     progress_ = -1;
@@ -109,6 +110,7 @@ void RecordParser::Put_to_MemMap(char c) {
         case 12:
             RecChk += Nibble;
             RecSum = (RecSum + RecChk) & 255;
+            if (RecType == 1) endComplete_ = true;
             if (RecSum != 0) {
                 fail(BadChecksum);
             } else if (RecLen > 0 && !recordBad_) {

@@ -32,6 +32,8 @@ class RecordParser {
     bool badRecordSeen() const { return bad_; }  // any of the statuses 2..5 since reset
     // The read is good when the end record arrived and no record was bad.
     bool readComplete() const { return endSeen_ && !bad_; }
+    // The end record's checksum has been taken too, so a damaged end record is known.
+    bool endRecordComplete() const { return endComplete_; }
     int recordsStored() const { return stored_; }
     // Address high byte of the last stored record, the progress of the read; -1 before any.
     int progress() const { return progress_; }
@@ -54,6 +56,7 @@ class RecordParser {
     bool recordBad_ = false;  // this record announced a bad length or address: not stored
     int status_ = InProgress;
     bool endSeen_ = false;
+    bool endComplete_ = false;
     bool bad_ = false;
     int stored_ = 0;
     int progress_ = -1;

@@ -136,8 +136,9 @@ void SerialTransfer::onReadyRead() {
                 overrunBaseline_ = overruns;
                 OnReceiveOverflow();
             }
-            if (parser_.endSeen()) {
-                readStatus_ = RecordParser::Complete;
+            if (parser_.endSeen()) readStatus_ = RecordParser::Complete;
+            // The end record's checksum may still be on its way; it counts like any other.
+            if (parser_.endRecordComplete()) {
                 endReceive();
             } else if (charsReceived_ > MaxReadAnswer) {
                 OnReceiveOverflow();

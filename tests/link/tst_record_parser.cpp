@@ -69,7 +69,11 @@ class TstRecordParser : public QObject {
         QVERIFY(!parser.endSeen());
         parser.Put_to_MemMap(end[8]);
         QVERIFY(parser.endSeen());
-        feed(parser, end.mid(9));
+        QVERIFY(!parser.endRecordComplete());
+        parser.Put_to_MemMap(end[9]);
+        QVERIFY(!parser.endRecordComplete());
+        feed(parser, end.mid(10));
+        QVERIFY(parser.endRecordComplete());
         QVERIFY(parser.readComplete());
         QCOMPARE(parser.status(), 0);
         QCOMPARE(parser.progress(), 0);

@@ -493,6 +493,44 @@ class TstTransferE2e : public QObject {
         QCOMPARE(reader.image->ChannelText[0], QStringLiteral("N"));
     }
 
+    // The end record is known at its type field, but its checksum still decides whether it
+    // was good, even when the checksum comes in a later piece.
+    void endRecordChecksumArrivingLate_data() {
+        QTest::addColumn<QByteArray>("checksum");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("good") << QByteArray("FF") << true;
+        QTest::newRow("bad") << QByteArray("FE") << false;
+    }
+    void endRecordChecksumArrivingLate() {
+        QFETCH(QByteArray, checksum);
+        QFETCH(bool, taken);
+        ScriptedLine line;
+        QVERIFY(!line.path().isEmpty());
+        ConfigImage module;
+        NewConfig(module);
+        module.MemMap.fill(0);
+        module.MemMap[0x2000] = 'N';
+        module.MemMap[0x3A00] = 0x03;
+        QByteArray answer;
+        for (int address = 0; address < MemoryMap::ReadEnd; address += 32)
+            answer +=
+                HexRecord::build(static_cast<std::uint16_t>(address),
+                                 std::span<const std::uint8_t>(module.MemMap).subspan(address, 32));
+        answer += QByteArray(HexRecord::EndRecord).left(9);
+        line.onReceived = [&] {
+            if (line.received != HexRecord::ReadRequest) return;
+            line.send(answer);
+            QTimer::singleShot(200, &line, [&] { line.send(checksum + "\r\n"); });
+        };
+        Rig reader(newImage(), line.path());
+        reader.image->ChannelText[0] = QStringLiteral("mine");
+        const TransferResult r = reader.read();
+        QCOMPARE(r.success, taken);
+        QCOMPARE(r.text, taken ? 180 : 179);
+        QCOMPARE(reader.image->ChannelText[0],
+                 taken ? QStringLiteral("N") : QStringLiteral("mine"));
+    }
+
     void oneCharacterDuringSendingIsNoInterruption() {
         ScriptedLine line;
         QVERIFY(!line.path().isEmpty());
