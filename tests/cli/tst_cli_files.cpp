@@ -1,23 +1,9 @@
-#include <QProcess>
 #include <QTest>
 
 #include "files/config_file.h"
 #include "support/test_env.h"
 
 namespace {
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run ctl(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(M2080_BIN_DIR "/m2080ctl"), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
 const QString Example = QStringLiteral(M2080_BIN_DIR "/Data/Example.M80");
 }  // namespace
 
@@ -28,10 +14,10 @@ private slots:
         TestEnv env;
         auto image = richImage();
         QVERIFY(SaveConfigFile(*image, env.file("rich.M80")));
-        const Run run = ctl({"copy", env.file("rich.M80"), env.file("copy.M80")});
+        const CtlRun run = runCtl({"copy", env.file("rich.M80"), env.file("copy.M80")});
         QCOMPARE(run.code, 0);
         QCOMPARE(readFileBytes(env.file("copy.M80")), readFileBytes(env.file("rich.M80")));
-        QCOMPARE(ctl({"copy", Example, env.file("ex.M80")}).code, 0);
+        QCOMPARE(runCtl({"copy", Example, env.file("ex.M80")}).code, 0);
         QCOMPARE(readFileBytes(env.file("ex.M80")), readFileBytes(Example));
     }
 
@@ -39,23 +25,23 @@ private slots:
         TestEnv env;
         writeFileBytes(env.file("bad.M80"), "\"VEXOM2080\",\"Version 3.05\"\r\n\"\"\r\n1,300\r\n");
         writeFileBytes(env.file("out.M80"), "untouched");
-        const Run run = ctl({"copy", env.file("bad.M80"), env.file("out.M80")});
+        const CtlRun run = runCtl({"copy", env.file("bad.M80"), env.file("out.M80")});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains(QStringLiteral("Line 3")) && run.err.contains(QStringLiteral("\"300\"")),
                  qPrintable(run.err));
         QCOMPARE(readFileBytes(env.file("out.M80")), QByteArray("untouched"));
-        const Run check = ctl({"check", env.file("bad.M80")});
+        const CtlRun check = runCtl({"check", env.file("bad.M80")});
         QCOMPARE(check.code, 1);
-        QCOMPARE(ctl({"check", env.file("missing.M80")}).code, 1);
+        QCOMPARE(runCtl({"check", env.file("missing.M80")}).code, 1);
     }
 
     void checkReportsTheExample() {
-        const Run run = ctl({"check", Example});
+        const CtlRun run = runCtl({"check", Example});
         QCOMPARE(run.code, 0);
-        QVERIFY(run.out.contains(QStringLiteral("Identifier: VEXOM2080")));
-        QVERIFY(run.out.contains(QStringLiteral("Last channel: P8 (128 channels)")));
-        QVERIFY(run.out.contains(QStringLiteral("Logic lines in use: 2")));
-        QVERIFY(run.out.contains(QStringLiteral("Descriptions set: 11")));
+        QVERIFY(run.outText().contains(QStringLiteral("Identifier: VEXOM2080")));
+        QVERIFY(run.outText().contains(QStringLiteral("Last channel: P8 (128 channels)")));
+        QVERIFY(run.outText().contains(QStringLiteral("Logic lines in use: 2")));
+        QVERIFY(run.outText().contains(QStringLiteral("Descriptions set: 11")));
     }
 
     void listPrintsEveryChannelUpToTheLast() {
@@ -66,14 +52,14 @@ private slots:
         image->ChannelText[9] = QStringLiteral("Stairs");
         QVERIFY(SaveConfigFile(*image, env.file("sixteen.M80")));
         writeFileBytes(env.file("Lang.dat"), "103,\"Timer\"\r\n330,\"xx09300-0000\"\r\n331,\"T\"\r\n");
-        const Run run = ctl({"list", env.file("sixteen.M80"), "--lang", env.file("Lang.dat")});
+        const CtlRun run = runCtl({"list", env.file("sixteen.M80"), "--lang", env.file("Lang.dat")});
         QCOMPARE(run.code, 0);
-        const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = run.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 16);
         QCOMPARE(lines[9], QStringLiteral("B2\tTimer\tStairs"));
         QCOMPARE(lines[15], QStringLiteral("B8\ttype 1\t"));
         // A language file named on the command line must be readable.
-        const Run bare = ctl({"list", env.file("sixteen.M80"), "--lang", env.file("none.dat")});
+        const CtlRun bare = runCtl({"list", env.file("sixteen.M80"), "--lang", env.file("none.dat")});
         QCOMPARE(bare.code, 1);
     }
 
@@ -90,7 +76,7 @@ private slots:
     void usage() {
         QFETCH(QStringList, args);
         QFETCH(int, code);
-        QCOMPARE(ctl(args).code, code);
+        QCOMPARE(runCtl(args).code, code);
     }
 };
 

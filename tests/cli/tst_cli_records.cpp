@@ -1,4 +1,3 @@
-#include <QProcess>
 #include <QTest>
 
 #include "files/config_file.h"
@@ -7,18 +6,6 @@
 #include "support/test_env.h"
 
 namespace {
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run ctl(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(M2080_BIN_DIR "/m2080ctl"), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 // A language file of our own: the display captions and the SMS alarm texts.
 const QByteArray LanguageBytes =
@@ -38,7 +25,7 @@ class TstCliRecords : public QObject {
         QVERIFY(SaveConfigFile(*image, env.file("sixteen.M80")));
         writeFileBytes(env.file("Lang.dat"), LanguageBytes);
 
-        const Run run = ctl({"records", env.file("sixteen.M80"), "--clock", "2027-03-07 09:05:03",
+        const CtlRun run = runCtl({"records", env.file("sixteen.M80"), "--clock", "2027-03-07 09:05:03",
                              "--lang", env.file("Lang.dat")});
         QCOMPARE(run.code, 0);
 
@@ -71,7 +58,7 @@ class TstCliRecords : public QObject {
         image->ChannelData[8][3] = 0xFF;
         QVERIFY(SaveConfigFile(*image, env.file("blind.M80")));
         writeFileBytes(env.file("Lang.dat"), LanguageBytes);
-        const Run run = ctl({"records", env.file("blind.M80"), "--lang", env.file("Lang.dat")});
+        const CtlRun run = runCtl({"records", env.file("blind.M80"), "--lang", env.file("Lang.dat")});
         QCOMPARE(run.code, 1);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains(QStringLiteral("B1")), qPrintable(run.err));
@@ -92,7 +79,7 @@ class TstCliRecords : public QObject {
         TestEnv env;
         auto image = newImage();
         QVERIFY(SaveConfigFile(*image, env.file("new.M80")));
-        const Run run = ctl(QStringList{"records", env.file("new.M80")} + extra);
+        const CtlRun run = runCtl(QStringList{"records", env.file("new.M80")} + extra);
         QCOMPARE(run.code, code);
         QVERIFY(run.out.isEmpty());
         QVERIFY(!run.err.isEmpty());
@@ -103,7 +90,7 @@ class TstCliRecords : public QObject {
         auto image = newImage();
         QVERIFY(SaveConfigFile(*image, env.file("new.M80")));
         const QDateTime before = QDateTime::currentDateTime();
-        const Run run = ctl({"records", env.file("new.M80")});
+        const CtlRun run = runCtl({"records", env.file("new.M80")});
         QCOMPARE(run.code, 0);
         // The settings record carries a clock between the two readings around the run.
         const int at = run.out.indexOf(":203A0000");

@@ -1,5 +1,4 @@
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 
 #include "files/config_file.h"
@@ -8,17 +7,6 @@
 using namespace LinkTest;
 
 namespace {
-struct Run {
-    int code = -1;
-    QString err;
-};
-
-Run ctl(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(M2080_BIN_DIR "/m2080ctl"), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 // A short configuration file: a write of it takes about three seconds at 9600 baud.
 QString smallFile(const TestEnv& env) {
@@ -38,14 +26,14 @@ class TstCliTransfer : public QObject {
         TestEnv env;
         ModuleSim sim;
         QVERIFY(sim.ok());
-        const Run write = ctl({"write", smallFile(env), "--port", sim.path()});
+        const CtlRun write = runCtl({"write", smallFile(env), "--port", sim.path()});
         QVERIFY2(write.code == 0, qPrintable(write.err));
         QVERIFY2(write.err.contains(QStringLiteral("sending channel parameters")),
                  qPrintable(write.err));
         QVERIFY2(write.err.contains(QStringLiteral("verdict 0")), qPrintable(write.err));
 
         const QString back = env.file(QStringLiteral("back.M80"));
-        const Run read = ctl({"read", "--port", sim.path(), "-o", back});
+        const CtlRun read = runCtl({"read", "--port", sim.path(), "-o", back});
         QVERIFY2(read.code == 0, qPrintable(read.err));
         QVERIFY(read.err.contains(QStringLiteral("0x0300")));
         auto image = newImage();
@@ -61,25 +49,25 @@ class TstCliTransfer : public QObject {
         {
             ModuleSim sim({"--interrupt-after", "2"});
             QVERIFY(sim.ok());
-            const Run r = ctl({"write", file, "--port", sim.path()});
+            const CtlRun r = runCtl({"write", file, "--port", sim.path()});
             QCOMPARE(r.code, 1);
             QVERIFY2(r.err.contains(QStringLiteral("interrupted")), qPrintable(r.err));
         }
         {
             ModuleSim sim({"--corrupt-record", "7"});
             QVERIFY(sim.ok());
-            const Run r = ctl({"read", "--port", sim.path(), "-o", env.file("partial.M80")});
+            const CtlRun r = runCtl({"read", "--port", sim.path(), "-o", env.file("partial.M80")});
             QCOMPARE(r.code, 1);
             QVERIFY2(r.err.contains(QStringLiteral("bad record")), qPrintable(r.err));
             QVERIFY(!QFile::exists(env.file("partial.M80")));
         }
         QElapsedTimer clock;
         clock.start();
-        const Run missing = ctl({"write", file, "--port", "/dev/m2080-no-such-port"});
+        const CtlRun missing = runCtl({"write", file, "--port", "/dev/m2080-no-such-port"});
         QCOMPARE(missing.code, 1);
         QVERIFY2(missing.err.contains(QStringLiteral("Communication error")),
                  qPrintable(missing.err));
-        QCOMPARE(ctl({"read", "--port", "/dev/m2080-no-such-port", "-o", env.file("x.M80")}).code,
+        QCOMPARE(runCtl({"read", "--port", "/dev/m2080-no-such-port", "-o", env.file("x.M80")}).code,
                  1);
         QVERIFY(clock.elapsed() < 5000);
     }
@@ -89,13 +77,13 @@ class TstCliTransfer : public QObject {
         ModuleSim sim({"--firmware", "0x0400"});
         QVERIFY(sim.ok());
         const QString out = env.file(QStringLiteral("newer.M80"));
-        const Run refused = ctl({"read", "--port", sim.path(), "-o", out});
+        const CtlRun refused = runCtl({"read", "--port", sim.path(), "-o", out});
         QCOMPARE(refused.code, 1);
         QVERIFY2(refused.err.contains(QStringLiteral("0x0400")) &&
                      refused.err.contains(QStringLiteral("-> No")),
                  qPrintable(refused.err));
         QVERIFY(!QFile::exists(out));
-        const Run accepted = ctl({"read", "--port", sim.path(), "-o", out, "--accept-newer"});
+        const CtlRun accepted = runCtl({"read", "--port", sim.path(), "-o", out, "--accept-newer"});
         QVERIFY2(accepted.code == 0, qPrintable(accepted.err));
         QVERIFY(accepted.err.contains(QStringLiteral("-> Yes")));
         QVERIFY(QFile::exists(out));
@@ -115,7 +103,7 @@ class TstCliTransfer : public QObject {
     }
     void badUsageExitsTwo() {
         QFETCH(QStringList, args);
-        QCOMPARE(ctl(args).code, 2);
+        QCOMPARE(runCtl(args).code, 2);
     }
 };
 

@@ -53,17 +53,6 @@ void setSetpoint(ConfigImage& image, int ch, int type, int min, int max,
         AnalogValue::setTenths(image.ChannelData[ch], 14 + 3 * i, limits[i]);
 }
 
-// Every table filled, and the values the derived bytes cannot take made sendable.
-std::unique_ptr<ConfigImage> sendableRichImage() {
-    auto image = richImage();
-    for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
-        Block& b = image->ChannelData[ch];
-        if (b[0] == 40) b[3] = 4;
-        if (b[0] == 49)
-            for (int o : {14, 17, 20, 23}) b[o] &= 0x7F;
-    }
-    return image;
-}
 }  // namespace
 
 class TstWriteStream : public QObject {
@@ -236,7 +225,7 @@ class TstWriteStream : public QObject {
     }
 
     void phasesInOrderWithTheirRanges() {
-        auto image = sendableRichImage();
+        auto image = sendableImage();
         image->MainSettings[11] = 103;
         image->LogicText[2] = QString(40, QLatin1Char('L'));
         LanguageTable texts;
@@ -360,7 +349,7 @@ class TstWriteStream : public QObject {
 
     // What a write sends, parsed as the module's answer would be, gives back the image.
     void streamReadsBackIntoTheSameImage() {
-        auto image = sendableRichImage();
+        auto image = sendableImage();
         LanguageTable texts;
         texts.LangText[318] = QStringLiteral("switched on     switched off    ALARM");
         const WriteStream stream = build(*image, texts);

@@ -64,19 +64,6 @@ inline LanguageTable englishTexts() {
     return texts;
 }
 
-// Every table filled (richImage), with the few values the derived bytes cannot send made
-// sendable: roller-blind run times a bus cycle count fits, logarithmic limits above zero.
-inline std::unique_ptr<ConfigImage> sendableImage() {
-    auto image = richImage();
-    for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
-        Block& b = image->ChannelData[ch];
-        if (b[0] == 40) b[3] = 4;
-        if (b[0] == 49)
-            for (int o : {14, 17, 20, 23}) b[o] &= 0x7F;
-    }
-    return image;
-}
-
 // A new configuration on a short bus: a write of it takes a few kilobytes.
 inline std::unique_ptr<ConfigImage> smallImage(int lastChannel = 7) {
     auto image = newImage();

@@ -1,6 +1,7 @@
 #include "support/test_env.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include "model/channel_types.h"
 
@@ -43,4 +44,22 @@ std::unique_ptr<ConfigImage> richImage() {
     im.SmsIdInfo = QStringLiteral("Identification text of 32 chars");
     SplitSmsIdInfo(im);
     return image;
+}
+
+std::unique_ptr<ConfigImage> sendableImage() {
+    auto image = richImage();
+    for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
+        Block& b = image->ChannelData[ch];
+        if (b[0] == ChannelType::RollerBlind) b[3] = 4;
+        if (b[0] == 49)
+            for (int o : {14, 17, 20, 23}) b[o] &= 0x7F;
+    }
+    return image;
+}
+
+CtlRun runCtl(const QStringList& args, int timeoutMs) {
+    QProcess p;
+    p.start(QStringLiteral(M2080_BIN_DIR "/m2080ctl"), args);
+    p.waitForFinished(timeoutMs);
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -22,3 +23,15 @@ void writeFileBytes(const QString& path, const QByteArray& bytes);
 std::unique_ptr<ConfigImage> newImage();
 // An image with something in every table, for round trips.
 std::unique_ptr<ConfigImage> richImage();
+// richImage with the few values the derived bytes cannot send made sendable: roller-blind
+// run times a bus cycle count fits, logarithmic limits above zero.
+std::unique_ptr<ConfigImage> sendableImage();
+
+// One run of the command-line tool.
+struct CtlRun {
+    int code = -1;
+    QByteArray out;
+    QString err;
+    QString outText() const { return QString::fromUtf8(out); }
+};
+CtlRun runCtl(const QStringList& args, int timeoutMs = 60000);
