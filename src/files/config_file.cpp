@@ -1,9 +1,9 @@
 #include "files/config_file.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 
+#include "files/small_file.h"
 #include "files/value_reader.h"
 
 #include "model/cp1252.h"
@@ -180,10 +180,8 @@ bool SaveConfigFile(ConfigImage& image, const QString& path, QString* error) {
 }
 
 ConfigFile::LoadError LoadConfigFile(ConfigImage& image, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {ConfigFile::LoadError::Kind::Unreadable, 0, file.errorString()};
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {ConfigFile::LoadError::Kind::Unreadable, 0, file.errorString()};
+    QByteArray data;
+    QString reason;
+    if (!ReadSmallFile(path, data, &reason)) return {ConfigFile::LoadError::Kind::Unreadable, 0, reason};
     return ConfigFile::parse(data, image);
 }

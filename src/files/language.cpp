@@ -1,8 +1,8 @@
 #include "files/language.h"
 
-#include <QFile>
 #include <algorithm>
 
+#include "files/small_file.h"
 #include "files/value_reader.h"
 
 namespace {
@@ -37,12 +37,6 @@ void forEachRecord(const QByteArray& data, int count, Fn fn) {
     }
 }
 
-bool readFile(const QString& path, QByteArray& data) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    data = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
 }  // namespace
 
 bool LanguageTable::isEmpty() const {
@@ -63,7 +57,7 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
     const QString badMessage = QLatin1String(kind == 0 ? LanguageMessages::BadLanguage : LanguageMessages::BadHelp);
     QByteArray data;
     // A missing file is as bad as a corrupted one; the texts already shown stay.
-    if (!readFile(path, data)) {
+    if (!ReadSmallFile(path, data)) {
         prompter.message(badMessage, QString(), Prompter::Icon::None);
         return false;
     }
@@ -101,7 +95,7 @@ void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& 
 
 bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Prompter& prompter) {
     QByteArray data;
-    bool ok = readFile(path, data);
+    bool ok = ReadSmallFile(path, data);
     bool has330 = false;
     bool has331 = false;
     QString name;

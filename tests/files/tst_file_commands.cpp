@@ -84,6 +84,9 @@ private slots:
         QTest::newRow("damaged") << QByteArray("\"VEXOM2080\",\"Version 3.05\"\r\n\"\"\r\n1,2,x\r\n") << "text 371"
                                  << int(Prompter::Icon::Critical);
         QTest::newRow("missing") << QByteArray() << "The file cannot be read." << int(Prompter::Icon::Critical);
+        // Far larger than any configuration: refused before it is read.
+        QTest::newRow("huge") << QByteArray("\"VEXOM2080\",\"Version 3.05\"\r\n") + QByteArray(5 << 20, '1')
+                              << "The file cannot be read." << int(Prompter::Icon::Critical);
     }
     void rejectedFilesChangeNothing() {
         QFETCH(QByteArray, content);
