@@ -79,9 +79,16 @@ bool loadTexts(const QString& file, LanguageTable& texts) {
     return false;
 }
 
-bool loadConfig(const QString& path, ConfigImage& image) {
+bool loadNeededTexts(const Args& args, LanguageTable& texts) {
+    const QString file = languageFile(args);
+    if (loadTexts(file, texts)) return true;
+    err(QStringLiteral("Bad or Corrupted language file... ") + file);
+    return false;
+}
+
+bool loadConfig(const QString& path, ConfigImage& image, QString* identifier) {
     NewConfig(image);
-    const ConfigFile::LoadError error = LoadConfigFile(image, path);
+    const ConfigFile::LoadError error = LoadConfigFile(image, path, identifier);
     if (!error) return true;
     // Messages of the command-line tool are English whatever the program's language is.
     err(DescribeLoadError(error, path, LanguageTable{}));

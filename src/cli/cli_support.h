@@ -47,7 +47,9 @@ Args parseArgs(const QStringList& args, const QStringList& valueOptions, const Q
 QString languageFile(const Args& args);
 // Loads language texts quietly; false (and an empty table) when the file is missing or bad.
 bool loadTexts(const QString& file, LanguageTable& texts);
+// The texts of languageFile(args), which the command cannot do without; says so on failure.
+bool loadNeededTexts(const Args& args, LanguageTable& texts);
 
 // Reads a configuration file with the rules of File Open; prints the message on failure.
-bool loadConfig(const QString& path, ConfigImage& image);
+bool loadConfig(const QString& path, ConfigImage& image, QString* identifier = nullptr);
 }  // namespace Cli

@@ -1,11 +1,8 @@
-#include <QFile>
-#include <QFileInfo>
 #include <map>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "files/config_file.h"
-#include "files/value_reader.h"
 #include "model/channel_types.h"
 
 namespace {
@@ -24,13 +21,11 @@ int runCheck(const QStringList& argv) {
     }
     const QString path = args.positional[0];
     ConfigImage image;
-    if (!loadConfig(path, image)) return Failed;
+    QString identifier;
+    if (!loadConfig(path, image, &identifier)) return Failed;
     LanguageTable texts;
     loadTexts(languageFile(args), texts);
 
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QString identifier = ValueReader(file.read(64)).next().text;
     std::map<int, int> perType;
     int descriptions = 0;
     for (int ch = 0; ch <= image.lastChannel(); ++ch) {
@@ -79,11 +74,12 @@ int runList(const QStringList& argv) {
     }
     ConfigImage image;
     if (!loadConfig(args.positional[0], image)) return Failed;
+    // Without a language file type names are numbers, unless one was named on purpose.
     LanguageTable texts;
-    const QString lang = languageFile(args);
-    if (!loadTexts(lang, texts) && args.option(QStringLiteral("--lang"))) {
-        err(QStringLiteral("Bad or Corrupted language file... ") + lang);
-        return Failed;
+    if (args.option(QStringLiteral("--lang"))) {
+        if (!loadNeededTexts(args, texts)) return Failed;
+    } else {
+        loadTexts(languageFile(args), texts);
     }
     for (int ch = 0; ch <= image.lastChannel(); ++ch) {
         QString description = image.ChannelText[ch];

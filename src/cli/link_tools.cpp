@@ -30,11 +30,7 @@ int runRecords(const QStringList& argv) {
     if (!loadConfig(args.positional[0], image)) return Failed;
     // The display captions and the SMS alarm texts are part of what is sent.
     LanguageTable texts;
-    const QString lang = languageFile(args);
-    if (!loadTexts(lang, texts)) {
-        err(QStringLiteral("Bad or Corrupted language file... ") + lang);
-        return Failed;
-    }
+    if (!loadNeededTexts(args, texts)) return Failed;
 
     const auto result = BuildWriteStream(image, texts, clock);
     if (const auto* failure = std::get_if<StreamError>(&result)) {

@@ -131,11 +131,7 @@ int runWrite(const QStringList& argv) {
     auto image = std::make_unique<ConfigImage>();
     if (!loadConfig(args.positional[0], *image)) return Failed;
     LanguageTable texts;
-    const QString lang = languageFile(args);
-    if (!loadTexts(lang, texts)) {
-        err(QStringLiteral("Bad or Corrupted language file... ") + lang);
-        return Failed;
-    }
+    if (!loadNeededTexts(args, texts)) return Failed;
 
     StderrPrompter prompter;
     SerialTransfer transfer(*image, texts, prompter);

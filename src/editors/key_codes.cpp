@@ -64,10 +64,15 @@ KeyPress ToKeyPress(const QKeyEvent& event) {
     case Qt::Key_Backslash: key.code = Vk::Oem102; key.shift = false; break;
     case Qt::Key_Comma: key.code = Vk::Comma; break;
     case Qt::Key_Period: key.code = keypad ? Vk::Decimal : Vk::Period; break;
-    default:
-        // Letters beyond A..Z (Æ, Ø, Å, Ä, Ö, Ü) keep their character for the shortcut match.
-        if (!key.upperChar().isNull()) key.code = key.upperChar().unicode();
+    default: {
+        // Letters beyond A..Z (Æ, Ø, Å, Ä, Ö, Ü) keep their character as the code for the
+        // shortcut match, also when Ctrl or Alt swallowed the text.
+        QChar letter = key.upperChar();
+        if (letter.isNull() && k > 0 && k < 0x10000 && QChar(char16_t(k)).isLetter())
+            letter = QChar(char16_t(k)).toUpper();
+        if (!letter.isNull()) key.code = letter.unicode();
         break;
+    }
     }
     return key;
 }

@@ -148,10 +148,11 @@ bool readAll(Reader& in, ConfigImage& image) {
 }
 }  // namespace
 
-ConfigFile::LoadError ConfigFile::parse(const QByteArray& data, ConfigImage& image) {
+ConfigFile::LoadError ConfigFile::parse(const QByteArray& data, ConfigImage& image, QString* identifier) {
     {
         ValueReader first(data);
         const ValueReader::Value id = first.next();
+        if (identifier) *identifier = id.text;
         if (!id.present || !isAcceptedIdentifier(id.text))
             return {LoadError::Kind::UnknownIdentifier, 1, id.text};
     }
@@ -179,9 +180,9 @@ bool SaveConfigFile(ConfigImage& image, const QString& path, QString* error) {
     return true;
 }
 
-ConfigFile::LoadError LoadConfigFile(ConfigImage& image, const QString& path) {
+ConfigFile::LoadError LoadConfigFile(ConfigImage& image, const QString& path, QString* identifier) {
     QByteArray data;
     QString reason;
     if (!ReadSmallFile(path, data, &reason)) return {ConfigFile::LoadError::Kind::Unreadable, 0, reason};
-    return ConfigFile::parse(data, image);
+    return ConfigFile::parse(data, image, identifier);
 }

@@ -24,11 +24,12 @@ struct LoadError {
 // The bytes Save writes. Channels above the last channel are blanked in the image first.
 QByteArray serialize(ConfigImage& image);
 // Reads a whole file into image; on an error image holds a partial result the caller drops.
-LoadError parse(const QByteArray& data, ConfigImage& image);
+// identifier, when given, receives the file's identifier.
+LoadError parse(const QByteArray& data, ConfigImage& image, QString* identifier = nullptr);
 }  // namespace ConfigFile
 
 // Writes through a temporary file and a rename, so a failed save never destroys the previous
 // file. Clears Changed only on success; error gets the system's reason.
 bool SaveConfigFile(ConfigImage& image, const QString& path, QString* error = nullptr);
 // Reads path into image (which the caller has prepared); see ConfigFile::parse.
-ConfigFile::LoadError LoadConfigFile(ConfigImage& image, const QString& path);
+ConfigFile::LoadError LoadConfigFile(ConfigImage& image, const QString& path, QString* identifier = nullptr);

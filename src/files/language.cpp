@@ -83,13 +83,17 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
     return true;
 }
 
+int LoadStartLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store) {
+    const int lang = settings.CurrentLanguage;
+    if (LoadLanguage(table, settings, lang, 0, LanguageTable::MaxText, prompter, store) || !table.isEmpty() ||
+        lang == 0)
+        return lang;
+    LoadLanguage(table, settings, 0, 0, LanguageTable::MaxText, prompter, store);
+    return 0;
+}
+
 void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store) {
-    int lang = settings.CurrentLanguage;
-    if (!LoadLanguage(table, settings, lang, 0, LanguageTable::MaxText, prompter, store) && table.isEmpty() &&
-        lang != 0) {
-        lang = 0;
-        LoadLanguage(table, settings, lang, 0, LanguageTable::MaxText, prompter, store);
-    }
+    const int lang = LoadStartLanguage(table, settings, prompter, store);
     LoadLanguage(table, settings, lang, 1, LanguageTable::MaxHelp, prompter, store);
 }
 

@@ -33,8 +33,10 @@ QString HelpFilePath(const QString& languageFile);
 // is stored there.
 bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kind, int maxno,
                   Prompter& prompter, SettingsStore* store);
-// Loads a file's texts, help texts and falls back to the first language when the table is
-// still empty (start-up with a missing file).
+// The language texts at start-up: those of CurrentLanguage, or the first language's when
+// that file gave none. Returns the language whose help texts belong to what was loaded.
+int LoadStartLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store);
+// LoadStartLanguage followed by the help texts of that language.
 void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store);
 
 // Installs path as language slot when it holds records 330 and 331 and no number outside 0..400.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "files/hex_record.h"
+#include "files/team_texts.h"
 #include "link/transfer_rules.h"
 
 #ifdef Q_OS_LINUX
@@ -263,7 +264,7 @@ void SerialTransfer::cancel() {
             paceTimer_.stop();
             port_.clear(QSerialPort::Output);
             TransferResult r = baseResult();
-            r.text = 377;
+            r.text = TeamText::WriteCancelled;
             r.cancelled = true;
             r.offerRetry = true;
             r.cancelEnabled = true;
@@ -495,11 +496,12 @@ void SerialTransfer::endReceive() {
 
 void SerialTransfer::finishRead() {
     StopRead();
-    auto failed = [this](const QString& detail) {
+    auto failed = [this](const QString& detail, int firmware = -1) {
         TransferResult r = baseResult();
         r.text = 179;
         r.offerRetry = true;
         r.cancelEnabled = true;
+        r.firmware = firmware;
         r.detail = detail;
         finish(r);
     };
@@ -526,15 +528,9 @@ void SerialTransfer::finishRead() {
     if (check == ModuleFirmware::Check::Newer &&
         prompter_.askYesNo(texts_.text(309), texts_.text(5), Prompter::Icon::Warning) !=
             Prompter::Answer::Yes) {
-        TransferResult r = baseResult();
-        r.text = 179;
-        r.offerRetry = true;
-        r.cancelEnabled = true;
-        r.firmware = version;
-        r.detail =
-            QStringLiteral("the module's firmware 0x%1 is newer than this program; not taken")
-                .arg(QString::number(version, 16).toUpper().rightJustified(4, QLatin1Char('0')));
-        finish(r);
+        failed(QStringLiteral("the module's firmware 0x%1 is newer than this program; not taken")
+                   .arg(QString::number(version, 16).toUpper().rightJustified(4, QLatin1Char('0'))),
+               version);
         return;
     }
     MemMapToConfig(image_);

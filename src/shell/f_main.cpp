@@ -25,16 +25,6 @@ constexpr int HelpTexts = LanguageTable::MaxHelp;
 bool isLocked(std::uint8_t type) {
     return type == ChannelType::BusTime || type == ChannelType::Multiplexer;
 }
-
-// A letter key reaches us with its code; a letter beyond A..Z (Æ, Ø, Å, Ä, Ö, Ü) keeps its
-// character as the code, also when Ctrl or Alt swallowed the text.
-KeyPress keyOf(const QKeyEvent& event) {
-    KeyPress key = ToKeyPress(event);
-    const int qtKey = event.key();
-    if (key.code == 0 && qtKey > 0 && qtKey < 0x10000 && QChar(char16_t(qtKey)).isLetter())
-        key.code = QChar(char16_t(qtKey)).toUpper().unicode();
-    return key;
-}
 }  // namespace
 
 F_main::F_main(Session& session, QWidget* parent)
@@ -257,7 +247,7 @@ void F_main::showChannel(bool onMainSettings) {
 // ---- keys ------------------------------------------------------------------------------
 
 void F_main::keyPressEvent(QKeyEvent* event) {
-    Form_KeyDown(keyOf(*event));
+    Form_KeyDown(ToKeyPress(*event));
 }
 
 void F_main::Form_KeyDown(const KeyPress& key) {
@@ -510,10 +500,7 @@ void F_main::Menu_Edit_SMS_Setup_Click() {
 }
 
 void F_main::M_Help_About_Click() {
-    options()->setPageKey(QStringLiteral("omkring"));
-    if (options()->isMinimized()) options()->showNormal();
-    options()->show();
-    options()->Update_Option_Form_elements();
+    showOptionsPage(QStringLiteral("omkring"));
 }
 
 void F_main::Menu_View_Sprog_Click(int index) {
@@ -533,10 +520,7 @@ void F_main::Menu_View_Sprog_Click(int index) {
 }
 
 void F_main::MnuSetLanguage_Click() {
-    options()->setPageKey(QStringLiteral("setlanguage"));
-    options()->show();
-    options()->Update_Option_Form_elements();
-    if (options()->isMinimized()) options()->showNormal();
+    showOptionsPage(QStringLiteral("setlanguage"));
 }
 
 void F_main::Mnu_generelHelp_Click() {

@@ -65,14 +65,7 @@ bool M2080Application::StartUp() {
     image_->FileTitle = QStringLiteral("New");
     // The language texts now; the help texts, the window icon and the options window's
     // pages once the main window is on the screen (completeStart), so the grid shows at once.
-    helpLanguage_ = settings_.CurrentLanguage;
-    if (!LoadLanguage(*texts_, settings_, helpLanguage_, 0, LanguageTable::MaxText,
-                      session_->prompter, &store_) &&
-        texts_->isEmpty() && helpLanguage_ != 0) {
-        helpLanguage_ = 0;  // a missing file at start: the first language
-        LoadLanguage(*texts_, settings_, helpLanguage_, 0, LanguageTable::MaxText,
-                     session_->prompter, &store_);
-    }
+    helpLanguage_ = LoadStartLanguage(*texts_, settings_, session_->prompter, &store_);
     NewConfig(*image_);
     image_->FilePath = settings_.DataFileLoc;
 
