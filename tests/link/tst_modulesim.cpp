@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -352,6 +353,32 @@ class TstModuleSim : public QObject {
         const ReadAnswer answer = readMemory(second);
         QCOMPARE(answer.memory.mid(0x1000, 2), QByteArray::fromHex("1122"));
         QCOMPARE(answer.memory.mid(0x3A00, 2), QByteArray::fromHex("0200"));
+    }
+
+    // A stop keeps what the module stored, even of a write that never reached its end record;
+    // a memory it cannot save makes the stop fail.
+    void memoryKeptWhenStopped() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("module.bin"));
+        {
+            Sim sim({"--memory", file});
+            QVERIFY(sim.open());
+            QVERIFY(sim.send(record(0x1000, {0x33, 0x44})));
+            // Answered after the record was taken.
+            QCOMPARE(readMemory(sim).memory.mid(0x1000, 2), QByteArray::fromHex("3344"));
+            QVERIFY(!QFile::exists(file));
+            sim.close();
+            QCOMPARE(sim.stop(), 0);
+        }
+        QCOMPARE(readFileBytes(file).mid(0x1000, 2), QByteArray::fromHex("3344"));
+
+        Sim unsaved({"--memory", dir.filePath(QStringLiteral("missing/module.bin"))});
+        QVERIFY(unsaved.open());
+        QVERIFY(unsaved.send(record(0x1000, {0x55}) + HexRecord::EndRecord));
+        QCOMPARE(unsaved.receive(1), Good);
+        unsaved.close();
+        QCOMPARE(unsaved.stop(), 1);
+        QVERIFY(unsaved.proc.readAllStandardError().contains("cannot save"));
     }
 
     void refusesBadInvocations_data() {

@@ -81,6 +81,22 @@ QStringList readBackTables(const ConfigImage& im) {
     return t;
 }
 
+// The data records of a module's answer to a read, without the end record: an empty memory of
+// firmware 0x0300 with "N" as the first channel's description.
+QByteArray moduleDataRecords() {
+    ConfigImage module;
+    NewConfig(module);
+    module.MemMap.fill(0);
+    module.MemMap[0x2000] = 'N';
+    module.MemMap[0x3A00] = 0x03;
+    QByteArray records;
+    for (int address = 0; address < MemoryMap::ReadEnd; address += 32)
+        records +=
+            HexRecord::build(static_cast<std::uint16_t>(address),
+                             std::span<const std::uint8_t>(module.MemMap).subspan(address, 32));
+    return records;
+}
+
 std::unique_ptr<ConfigImage> copyOf(const ConfigImage& image) {
     return std::make_unique<ConfigImage>(image);
 }
@@ -471,16 +487,7 @@ class TstTransferE2e : public QObject {
         QCOMPARE(wrote.verdict, '0');
 
         // A read answer with null characters inside its records.
-        ConfigImage module;
-        NewConfig(module);
-        module.MemMap.fill(0);
-        module.MemMap[0x2000] = 'N';
-        module.MemMap[0x3A00] = 0x03;
-        QByteArray answer;
-        for (int address = 0; address < MemoryMap::ReadEnd; address += 32)
-            answer +=
-                HexRecord::build(static_cast<std::uint16_t>(address),
-                                 std::span<const std::uint8_t>(module.MemMap).subspan(address, 32));
+        QByteArray answer = moduleDataRecords();
         answer += QByteArray(HexRecord::EndRecord) + "\r\n";
         answer.replace(":", QByteArray("\0:\0", 3));
         line.received.clear();
@@ -506,16 +513,7 @@ class TstTransferE2e : public QObject {
         QFETCH(bool, taken);
         ScriptedLine line;
         QVERIFY(!line.path().isEmpty());
-        ConfigImage module;
-        NewConfig(module);
-        module.MemMap.fill(0);
-        module.MemMap[0x2000] = 'N';
-        module.MemMap[0x3A00] = 0x03;
-        QByteArray answer;
-        for (int address = 0; address < MemoryMap::ReadEnd; address += 32)
-            answer +=
-                HexRecord::build(static_cast<std::uint16_t>(address),
-                                 std::span<const std::uint8_t>(module.MemMap).subspan(address, 32));
+        QByteArray answer = moduleDataRecords();
         answer += QByteArray(HexRecord::EndRecord).left(9);
         line.onReceived = [&] {
             if (line.received != HexRecord::ReadRequest) return;

@@ -83,6 +83,8 @@ std::vector<Icon> collectIcons() {
         icon.path = path;
         icon.label = path.mid(QStringLiteral(":/icons/").size());
         icon.label.chop(QStringLiteral(".svg").size());
+        // A broken icon keeps an empty tile on the sheet, and is named here.
+        if (!r.isValid()) err() << "m2080icons: cannot read " << path << "\n";
         icon.size = r.isValid() ? r.defaultSize() : QSize(20, 20);
         icons.push_back(icon);
     }

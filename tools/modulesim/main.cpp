@@ -68,5 +68,10 @@ int main(int argc, char* argv[]) {
     if (options.verbose)
         std::fprintf(stderr, "m2080sim: serving %s, firmware 0x%04X%s\n", qPrintable(line.path()),
                      options.firmware, options.baudPace ? ", 960 characters a second" : "");
-    return app.exec();
+    const int code = app.exec();
+    // The module keeps what it stored even without an end record; a save that failed earlier
+    // gets its last chance here, and a stop that still cannot save is no clean exit.
+    if (!options.memoryFile.isEmpty() && memory.dirty() && !memory.save(options.memoryFile, &error))
+        return fail(error);
+    return code;
 }

@@ -15,7 +15,6 @@ class ModuleMemory {
 
     explicit ModuleMemory(std::uint16_t firmware = 0x0300);
 
-    std::uint16_t firmware() const { return firmware_; }
     std::span<const std::uint8_t> bytes() const { return bytes_; }
     // Whether `count` bytes from `address` lie inside the memory.
     static bool fits(std::uint32_t address, std::size_t count) {

@@ -9,13 +9,13 @@
 #include <cstring>
 
 namespace {
-bool makeRaw(int fd, bool setSpeed) {
+bool makeRaw(int fd) {
     termios tio{};
     if (tcgetattr(fd, &tio) != 0) return false;
     cfmakeraw(&tio);
     tio.c_cflag |= CLOCAL | CREAD;
     tio.c_cflag &= ~(CSTOPB | PARENB);
-    if (setSpeed && cfsetspeed(&tio, B9600) != 0) return false;
+    if (cfsetspeed(&tio, B9600) != 0) return false;
     tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
     return tcsetattr(fd, TCSANOW, &tio) == 0;
@@ -50,7 +50,7 @@ bool PtyDevice::openPseudoTerminal() {
     heldSlave_ = ::open(name, O_RDWR | O_NOCTTY);
     if (heldSlave_ < 0) return fail(QStringLiteral("cannot open ") + path_);
     // Raw before anyone sees the path: no echo, no line editing, no CR/LF translation.
-    if (!makeRaw(heldSlave_, true)) return fail(QStringLiteral("cannot set raw mode on ") + path_);
+    if (!makeRaw(heldSlave_)) return fail(QStringLiteral("cannot set raw mode on ") + path_);
     const int flags = fcntl(fd_, F_GETFL);
     if (flags < 0 || fcntl(fd_, F_SETFL, flags | O_NONBLOCK) != 0)
         return fail(QStringLiteral("cannot make the pseudo-terminal non-blocking"));
@@ -66,7 +66,7 @@ bool PtyDevice::openDevice(const QString& path) {
         errno = ENOTTY;
         return fail(path);
     }
-    if (!makeRaw(fd_, true)) return fail(QStringLiteral("cannot set 9600,N,8,1 on ") + path);
+    if (!makeRaw(fd_)) return fail(QStringLiteral("cannot set 9600,N,8,1 on ") + path);
     tcflush(fd_, TCIOFLUSH);
     return true;
 }

@@ -19,7 +19,6 @@ class SerialLine : public QObject {
     SerialLine(int fd, int charsPerSecond, QObject* parent = nullptr);
 
     void send(const QByteArray& bytes);
-    qsizetype pendingOutput() const { return output_.size(); }
 
   signals:
     void received(const QByteArray& bytes);

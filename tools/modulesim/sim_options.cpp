@@ -28,7 +28,7 @@ SimOptionsResult ParseSimOptions(const QStringList& arguments) {
     const QCommandLineOption memory(
         QStringLiteral("memory"),
         QStringLiteral("Load the 32 KB memory from this raw file if it exists; "
-                       "save it there after every completed write."),
+                       "save it there after every completed write and when it stops."),
         QStringLiteral("file"));
     const QCommandLineOption firmware(
         QStringLiteral("firmware"),
