@@ -13,7 +13,6 @@
 #include "editors/page_description.h"
 #include "editors/page_main_settings.h"
 #include "editors/page_table.h"
-#include "model/channel_types.h"
 
 namespace {
 // Placement at first load, in twips (15 twips are one pixel).
@@ -118,8 +117,7 @@ void F_options::Update_Option_Form_elements() {
 
     const int ch = d->session.image.CurChannel & 127;
     const std::uint8_t type = d->session.image.type(ch);
-    d->ctx.setCaption(Num_2_Channel(std::uint8_t(ch)) + QStringLiteral("   ") +
-                      d->ctx.text(100 + type));
+    d->ctx.setChannelCaption(ch);
     if (d->description) d->description->build();
     const std::vector<TypePageRow>& types = TypePageTable();
     for (std::size_t i = 0; i < types.size(); ++i)

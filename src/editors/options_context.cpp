@@ -5,6 +5,7 @@
 
 #include "editors/entry_rules.h"
 #include "editors/options_page.h"
+#include "model/channel_types.h"
 
 namespace {
 constexpr char TagProperty[] = "m2080Tag";
@@ -84,6 +85,11 @@ void OptionsContext::SekToTimer(int channel, int of1, QLineEdit* hours, QLineEdi
 
 void OptionsContext::setCaption(const QString& caption) {
     form_->setWindowTitle(caption);
+}
+
+void OptionsContext::setChannelCaption(int ch) {
+    setCaption(Num_2_Channel(std::uint8_t(ch)) + QStringLiteral("   ") +
+               text(ChannelType::nameText(image.type(ch))));
 }
 
 void OptionsContext::ShowHelp() {

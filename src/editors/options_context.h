@@ -57,6 +57,8 @@ class OptionsContext : public QObject {
 
     void setChanged() { image.Changed = true; }
     void setCaption(const QString& caption);
+    // The caption of a channel's page: its address and its type's name.
+    void setChannelCaption(int ch);
     // F1: the help text of the help topic.
     void ShowHelp();
     // The options window sees every key first: Ctrl or Alt send the focus to the main window,

@@ -35,7 +35,7 @@ class OptionsPage : public QFrame {
     void focusTo(QWidget* field);
     void focusToMain() { emit ctx.focusToMain(); }
     // Builds the page for the current channel: remembers it as the page's channel.
-    void takeCurrentChannel() { ch = image.CurChannel; }
+    void takeCurrentChannel() { ch = image.CurChannel & 127; }
     std::uint8_t& byte(int i) { return image.ChannelData[ch][i]; }
 
     OptionsContext& ctx;

@@ -35,12 +35,12 @@ QString PageAbout::contactLines() {
 }
 
 void PageAbout::build() {
-    QImageReader reader(ctx.session.programDir + QStringLiteral("/oem/welcome.oem"), "png");
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        picture_->clear();
-    else
-        picture_->setPixmap(QPixmap::fromImage(picture));
+    if (!pictureShown_) {
+        QImageReader reader(ctx.session.programDir + QStringLiteral("/oem/welcome.oem"), "png");
+        const QImage picture = reader.read();
+        pictureShown_ = !picture.isNull();
+        if (pictureShown_) picture_->setPixmap(QPixmap::fromImage(picture));
+    }
     // The lines are kept with carriage returns; the label breaks at line feeds.
     QString lines = contactLines();
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -17,4 +17,6 @@ class PageAbout : public OptionsPage {
     QLabel* picture_;
     QLabel* contact_;
     QLabel* version_;
+    // Read at the first showing; the page is rebuilt on every activation of the window.
+    bool pictureShown_ = false;
 };

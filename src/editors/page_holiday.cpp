@@ -70,7 +70,6 @@ PageHoliday::PageHoliday(OptionsContext& context, QWidget* parent)
 }
 
 void PageHoliday::build() {
-    ctx.setCaption(text(14));
     UpdateCalender();
     show();
 }

@@ -57,7 +57,6 @@ void PageLanguage::showNames() {
 void PageLanguage::build() {
     showNames();
     show();
-    raise();
     focusTo(C_FindLang[0]);
 }
 
@@ -66,9 +65,8 @@ void PageLanguage::C_FindLang_Click(int i) {
     const QString path =
         ctx.session.prompter.openFileName(text(32), dialogFilter(), settings.LanguageFile[i]);
     if (path.isEmpty()) return;
-    // The check reports a bad file itself and then leaves the entry as it was.
+    // The check installs a good file and reports a bad one itself, leaving the entry as it was.
     if (!CheckLanguageFile(settings, path, i, ctx.session.prompter)) return;
-    settings.LanguageFile[i] = path;
     settings.storeLanguages(ctx.session.store);
     ctx.session.store.sync();
     showNames();
@@ -76,9 +74,7 @@ void PageLanguage::C_FindLang_Click(int i) {
 
 void PageLanguage::C_langOk_Click() {
     Session& s = ctx.session;
-    const int lang = s.settings.CurrentLanguage;
-    LoadLanguage(s.texts, s.settings, lang, 0, LanguageTable::MaxText, s.prompter, &s.store);
-    LoadLanguage(s.texts, s.settings, lang, 1, LanguageTable::MaxHelp, s.prompter, &s.store);
+    LoadCurrentLanguage(s.texts, s.settings, s.prompter, &s.store);
     emit ctx.languageChanged(s.settings.CurrentLanguage);
     emit ctx.gridRefreshNeeded();
     emit ctx.pageRequested(QStringLiteral("omkring"));

@@ -129,11 +129,14 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
     clock_ = new QTimer(this);
     clock_->setObjectName(QStringLiteral("Timer_Clock"));
     clock_->setInterval(2000);
+    // Runs while the page is shown: started by build, stopped at the first tick it is hidden.
     connect(clock_, &QTimer::timeout, this, [this] {
-        if (isVisible())
-            L_ThisTime->setText(GetTimeNow(ctx.session.texts, QDateTime::currentDateTime()));
+        if (!isVisible()) {
+            clock_->stop();
+            return;
+        }
+        L_ThisTime->setText(GetTimeNow(ctx.session.texts, QDateTime::currentDateTime()));
     });
-    clock_->start();
 }
 
 QString PageMainSettings::GetTimeNow(const LanguageTable& texts, const QDateTime& now) {
@@ -157,7 +160,6 @@ int PageMainSettings::noChannelsIndex(int lastChannel) {
 
 void PageMainSettings::build() {
     std::uint8_t* s = image.MainSettings.data();
-    ctx.setCaption(text(9));
     C_pctime->setText(text(36));
     C_pctime->setChecked(s[PcTime] != 0);
     // Damaged values are corrected here and the correction stays in the image.
@@ -204,6 +206,7 @@ void PageMainSettings::build() {
     Lbl_NoChannels->setText(text(63));
     Lbl_TimeOutput->setText(text(54));
     L_ThisTime->setText(GetTimeNow(ctx.session.texts, QDateTime::currentDateTime()));
+    clock_->start();
     show();
 }
 

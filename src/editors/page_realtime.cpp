@@ -87,7 +87,6 @@ PageRealtime::PageRealtime(OptionsContext& context, QWidget* parent)
 }
 
 void PageRealtime::build() {
-    takeCurrentChannel();
     Update_Realtime(0);
     show();
     focusFirstSlot();

@@ -126,7 +126,7 @@ void PageTimer::setType(std::uint8_t type) {
     ctx.setChanged();
     // Icon and tooltip of the grid cell follow the type.
     emit ctx.channelTypeChanged(ch);
-    ctx.setCaption(Num_2_Channel(std::uint8_t(ch)) + QStringLiteral("   ") + text(100 + type));
+    ctx.setChannelCaption(ch);
 }
 
 void PageTimer::O_TimerMode_Click(int index) {

@@ -267,6 +267,33 @@ class TstOptionsForm : public QObject {
                 f.w(QStringLiteral("Label_Version"))->y());
     }
 
+    // The picture is read at the first showing, not again at every rebuild.
+    void aboutPictureReadOnce() {
+        OptionsFixture f;
+        f.open(QStringLiteral("omkring"));
+        QVERIFY(!f.w<QLabel>(QStringLiteral("Image_Welcome"))->pixmap().isNull());
+        f.session.programDir = f.env.paths.programDir + QStringLiteral("/no such folder");
+        f.open(QStringLiteral("mainsetup"));
+        f.open(QStringLiteral("omkring"));
+        QVERIFY(!f.w<QLabel>(QStringLiteral("Image_Welcome"))->pixmap().isNull());
+    }
+
+    // A current channel above 127 is read as its lower seven bits by the page as by the window.
+    void currentChannelAbove127() {
+        OptionsFixture f;
+        f.image.ChannelData[9][0] = ChannelType::Mono;
+        f.image.CurChannel = 128 + 9;
+        f.open(QString());
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("B2   T100"));
+        QSignalSpy cell(f.form.get(), &F_options::channelTypeChanged);
+        QCOMPARE(f.focused(), f.w(QStringLiteral("Chk_InvertMono")));
+        QTest::keyClick(f.focused(), Qt::Key_Space);
+        QCOMPARE(f.byte(9, 1), 1);
+        QCOMPARE(cell.count(), 1);
+        QCOMPARE(cell.first().value(0).toInt(), 9);
+        QVERIFY(f.image.Changed);
+    }
+
     // Coming back to the window rebuilds the page from the image; the About page hands the
     // focus straight back to the main window.
     void activationRebuilds() {

@@ -279,6 +279,9 @@ class TstPageMainSettings : public QObject {
         QVERIFY(text.contains(QStringLiteral("2024")));
         QVERIFY(PageMainSettings::GetTimeNow(f.texts, sunday.addDays(6))
                     .startsWith(QStringLiteral("T195")));
+        // Another page stops the clock.
+        f.open(QStringLiteral("Holiday"));
+        QTRY_VERIFY_WITH_TIMEOUT(!clock->isActive(), 3000);
     }
 };
 
