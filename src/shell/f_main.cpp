@@ -19,9 +19,6 @@
 #include "shell/type_icons.h"
 
 namespace {
-constexpr int LanguageTexts = LanguageTable::MaxText;
-constexpr int HelpTexts = LanguageTable::MaxHelp;
-
 bool isLocked(std::uint8_t type) {
     return type == ChannelType::BusTime || type == ChannelType::Multiplexer;
 }
@@ -506,15 +503,13 @@ void F_main::M_Help_About_Click() {
 void F_main::Menu_View_Sprog_Click(int index) {
     LanguageTable& texts = session_.texts;
     AppSettings& settings = session_.settings;
-    if (LoadLanguage(texts, settings, index, 0, LanguageTexts, session_.prompter,
-                     &session_.store)) {
-        LoadLanguage(texts, settings, index, 1, HelpTexts, session_.prompter, &session_.store);
-    } else {
-        const int current = settings.CurrentLanguage;
-        LoadLanguage(texts, settings, current, 0, LanguageTexts, session_.prompter,
+    // A language that does not load leaves the current one in place, reloaded whole.
+    if (LoadLanguage(texts, settings, index, 0, LanguageTable::MaxText, session_.prompter,
+                     &session_.store))
+        LoadLanguage(texts, settings, index, 1, LanguageTable::MaxHelp, session_.prompter,
                      &session_.store);
-        LoadLanguage(texts, settings, current, 1, HelpTexts, session_.prompter, &session_.store);
-    }
+    else
+        LoadCurrentLanguage(texts, settings, session_.prompter, &session_.store);
     Update_Form_Elements();
     options()->Update_Option_Form_elements();
 }
