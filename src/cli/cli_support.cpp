@@ -19,14 +19,17 @@ void out(const QString& text) {
     std::fputc('\n', stdout);
 }
 
-void StderrPrompter::message(const QString& text, const QString&, Icon) { err(text); }
+void StderrPrompter::message(const QString& text, const QString&, Icon) {
+    err(text);
+}
 
 Prompter::Answer StderrPrompter::askYesNo(const QString& text, const QString&, Icon) {
     err(text + (answer_ == Answer::Yes ? QStringLiteral(" -> Yes") : QStringLiteral(" -> No")));
     return answer_;
 }
 
-Prompter::Answer StderrPrompter::askYesNoCancel(const QString& text, const QString& title, Icon icon) {
+Prompter::Answer StderrPrompter::askYesNoCancel(const QString& text, const QString& title,
+                                                Icon icon) {
     return askYesNo(text, title, icon);
 }
 
@@ -36,7 +39,8 @@ std::optional<QString> Args::option(const QString& name) const {
     return std::nullopt;
 }
 
-Args parseArgs(const QStringList& args, const QStringList& valueOptions, const QStringList& flagOptions) {
+Args parseArgs(const QStringList& args, const QStringList& valueOptions,
+               const QStringList& flagOptions) {
     Args parsed;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -48,7 +52,8 @@ Args parseArgs(const QStringList& args, const QStringList& valueOptions, const Q
             parsed.options.append({a, args[++i]});
         } else if (flagOptions.contains(a)) {
             parsed.flags.append(a);
-        } else if (a.startsWith(QLatin1String("--")) || (a.startsWith(QLatin1Char('-')) && a.size() > 1)) {
+        } else if (a.startsWith(QLatin1String("--")) ||
+                   (a.startsWith(QLatin1Char('-')) && a.size() > 1)) {
             parsed.error = QStringLiteral("unknown option ") + a;
             return parsed;
         } else {
@@ -65,7 +70,7 @@ QString languageFile(const Args& args) {
 
 namespace {
 class SilentPrompter : public StderrPrompter {
-public:
+  public:
     void message(const QString&, const QString&, Icon) override {}
 };
 }  // namespace

@@ -15,7 +15,7 @@ inline constexpr int BadUsage = 2;
 
 // Messages go to stderr in English; questions take the answer given on the command line.
 class StderrPrompter : public Prompter {
-public:
+  public:
     explicit StderrPrompter(Answer answer = Answer::No) : answer_(answer) {}
     void message(const QString& text, const QString& title, Icon icon) override;
     Answer askYesNo(const QString& text, const QString& title, Icon icon) override;
@@ -24,7 +24,7 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     void beep() override {}
 
-private:
+  private:
     Answer answer_;
 };
 
@@ -41,7 +41,8 @@ struct Args {
     bool flag(const QString& name) const { return flags.contains(name); }
 };
 // valueOptions take a value, flagOptions do not; anything else is bad usage.
-Args parseArgs(const QStringList& args, const QStringList& valueOptions, const QStringList& flagOptions);
+Args parseArgs(const QStringList& args, const QStringList& valueOptions,
+               const QStringList& flagOptions);
 
 // The language file named by --lang, else the English file the program would find.
 QString languageFile(const Args& args);

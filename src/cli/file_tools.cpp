@@ -59,8 +59,8 @@ int runCopy(const QStringList& argv) {
     if (!loadConfig(args.positional[0], image)) return Failed;
     QString reason;
     if (!SaveConfigFile(image, args.positional[1], &reason)) {
-        err(QStringLiteral("The configuration could not be saved: ") + args.positional[1] + QStringLiteral(": ") +
-            reason);
+        err(QStringLiteral("The configuration could not be saved: ") + args.positional[1] +
+            QStringLiteral(": ") + reason);
         return Failed;
     }
     return Ok;
@@ -69,7 +69,8 @@ int runCopy(const QStringList& argv) {
 int runList(const QStringList& argv) {
     const Args args = parseArgs(argv, {QStringLiteral("--lang")}, {});
     if (!args.error.isEmpty() || args.positional.size() != 1) {
-        err(args.error.isEmpty() ? QStringLiteral("usage: m2080ctl list FILE [--lang LANGUAGEFILE]") : args.error);
+        err(args.error.isEmpty() ? QStringLiteral("usage: m2080ctl list FILE [--lang LANGUAGEFILE]")
+                                 : args.error);
         return BadUsage;
     }
     ConfigImage image;
@@ -83,9 +84,10 @@ int runList(const QStringList& argv) {
     }
     for (int ch = 0; ch <= image.lastChannel(); ++ch) {
         QString description = image.ChannelText[ch];
-        description.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        out(Num_2_Channel(static_cast<std::uint8_t>(ch)) + QLatin1Char('\t') + typeName(texts, image.type(ch)) +
-            QLatin1Char('\t') + description);
+        description.replace(QLatin1String("\r\n"), QLatin1String(" "))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        out(Num_2_Channel(static_cast<std::uint8_t>(ch)) + QLatin1Char('\t') +
+            typeName(texts, image.type(ch)) + QLatin1Char('\t') + description);
     }
     return Ok;
 }
@@ -94,12 +96,16 @@ int runList(const QStringList& argv) {
 const std::vector<Command>& FileCommandsTable() {
     static const std::vector<Command> table = {
         {"check", "check FILE [--lang LANGUAGEFILE]",
-         "Loads FILE as File Open does and prints what it holds: identifier, last channel, channels of\n"
-         "each type, descriptions set and logic lines in use. Exit 1 names the line and value of a\n"
+         "Loads FILE as File Open does and prints what it holds: identifier, last channel, "
+         "channels of\n"
+         "each type, descriptions set and logic lines in use. Exit 1 names the line and value of "
+         "a\n"
          "damaged file.",
          runCheck},
         {"copy", "copy IN OUT",
-         "Loads IN and saves it to OUT exactly as File Save does. A damaged IN leaves OUT untouched.", runCopy},
+         "Loads IN and saves it to OUT exactly as File Save does. A damaged IN leaves OUT "
+         "untouched.",
+         runCopy},
         {"list", "list FILE [--lang LANGUAGEFILE]",
          "Prints one line per channel up to the last channel: address, tab, type name, tab,\n"
          "description. Type names come from the language file (English by default).",

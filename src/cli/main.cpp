@@ -14,7 +14,8 @@ void printUsage() {
     QString text = QStringLiteral(
         "m2080ctl - command-line companion of the Halvitron M2080 configuration tool\n\n"
         "usage: m2080ctl COMMAND [ARGS]\n       m2080ctl COMMAND --help\n\ncommands:\n");
-    for (const Command& c : allCommands()) text += QStringLiteral("  ") + QLatin1String(c.usage) + QLatin1Char('\n');
+    for (const Command& c : allCommands())
+        text += QStringLiteral("  ") + QLatin1String(c.usage) + QLatin1Char('\n');
     text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 bad usage");
     Cli::out(text);
 }
@@ -28,15 +29,16 @@ int main(int argc, char** argv) {
         return Cli::BadUsage;
     }
     const QString name = args.takeFirst();
-    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        name == QLatin1String("help")) {
         printUsage();
         return Cli::Ok;
     }
     for (const Command& c : allCommands()) {
         if (name != QLatin1String(c.name)) continue;
         if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-            Cli::out(QStringLiteral("usage: m2080ctl ") + QLatin1String(c.usage) + QStringLiteral("\n\n") +
-                     QLatin1String(c.help));
+            Cli::out(QStringLiteral("usage: m2080ctl ") + QLatin1String(c.usage) +
+                     QStringLiteral("\n\n") + QLatin1String(c.help));
             return Cli::Ok;
         }
         return c.run(args);

@@ -9,7 +9,7 @@
 // one setup page at a time. It reaches the main window only through its signals.
 class F_options : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit F_options(Session& session, QWidget* parent = nullptr);
     ~F_options() override;
 
@@ -23,20 +23,20 @@ public:
     // page with the focus on that type's combo box.
     void focusMainSettingsCombo(int type);
 
-signals:
-    void channelTypeChanged(int ch);     // redraw the cell: icon, visibility, tooltip
-    void channelTextChanged(int ch);     // rebuild the cell's tooltip
-    void gridRefreshNeeded();            // Update_Form_Elements of the main window
-    void focusToMain();                  // a page ends editing
-    void editMenuRefreshNeeded();        // Edit items depend on settings bytes 13 and 51
-    void languageChanged(int lang);      // the language page installed new texts
+  signals:
+    void channelTypeChanged(int ch);  // redraw the cell: icon, visibility, tooltip
+    void channelTextChanged(int ch);  // rebuild the cell's tooltip
+    void gridRefreshNeeded();         // Update_Form_Elements of the main window
+    void focusToMain();               // a page ends editing
+    void editMenuRefreshNeeded();     // Edit items depend on settings bytes 13 and 51
+    void languageChanged(int lang);   // the language page installed new texts
 
-protected:
+  protected:
     // Activation rebuilds the page, and the About page gives the focus straight back.
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     struct Impl;
     Impl* d;
 };

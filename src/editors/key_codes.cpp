@@ -19,12 +19,12 @@ struct KeyMap {
     int vk;
 };
 constexpr KeyMap Table[] = {
-    {Qt::Key_Backspace, Vk::Back}, {Qt::Key_Tab, Vk::Tab},         {Qt::Key_Return, Vk::Enter},
-    {Qt::Key_Enter, Vk::Enter},    {Qt::Key_Escape, Vk::Escape},   {Qt::Key_Space, Vk::Space},
-    {Qt::Key_PageUp, Vk::PageUp},  {Qt::Key_PageDown, Vk::PageDown}, {Qt::Key_End, Vk::End},
-    {Qt::Key_Home, Vk::Home},      {Qt::Key_Left, Vk::Left},       {Qt::Key_Up, Vk::Up},
-    {Qt::Key_Right, Vk::Right},    {Qt::Key_Down, Vk::Down},       {Qt::Key_Insert, Vk::Insert},
-    {Qt::Key_Delete, Vk::Delete},  {Qt::Key_Menu, Vk::Apps},       {Qt::Key_Shift, Vk::Shift},
+    {Qt::Key_Backspace, Vk::Back},  {Qt::Key_Tab, Vk::Tab},           {Qt::Key_Return, Vk::Enter},
+    {Qt::Key_Enter, Vk::Enter},     {Qt::Key_Escape, Vk::Escape},     {Qt::Key_Space, Vk::Space},
+    {Qt::Key_PageUp, Vk::PageUp},   {Qt::Key_PageDown, Vk::PageDown}, {Qt::Key_End, Vk::End},
+    {Qt::Key_Home, Vk::Home},       {Qt::Key_Left, Vk::Left},         {Qt::Key_Up, Vk::Up},
+    {Qt::Key_Right, Vk::Right},     {Qt::Key_Down, Vk::Down},         {Qt::Key_Insert, Vk::Insert},
+    {Qt::Key_Delete, Vk::Delete},   {Qt::Key_Menu, Vk::Apps},         {Qt::Key_Shift, Vk::Shift},
     {Qt::Key_Control, Vk::Control}, {Qt::Key_Alt, Vk::Menu},
 };
 }  // namespace
@@ -57,22 +57,39 @@ KeyPress ToKeyPress(const QKeyEvent& event) {
             return key;
         }
     switch (k) {
-    case Qt::Key_Plus: key.code = keypad ? Vk::Add : Vk::Plus; key.shift = false; break;
-    case Qt::Key_Minus: key.code = keypad ? Vk::Subtract : Vk::Minus; key.shift = false; break;
-    case Qt::Key_Asterisk: key.code = Vk::Multiply; break;
-    case Qt::Key_Slash: key.code = keypad ? Vk::Divide : Vk::Slash; break;
-    case Qt::Key_Backslash: key.code = Vk::Oem102; key.shift = false; break;
-    case Qt::Key_Comma: key.code = Vk::Comma; break;
-    case Qt::Key_Period: key.code = keypad ? Vk::Decimal : Vk::Period; break;
-    default: {
-        // Letters beyond A..Z (Æ, Ø, Å, Ä, Ö, Ü) keep their character as the code for the
-        // shortcut match, also when Ctrl or Alt swallowed the text.
-        QChar letter = key.upperChar();
-        if (letter.isNull() && k > 0 && k < 0x10000 && QChar(char16_t(k)).isLetter())
-            letter = QChar(char16_t(k)).toUpper();
-        if (!letter.isNull()) key.code = letter.unicode();
-        break;
-    }
+        case Qt::Key_Plus:
+            key.code = keypad ? Vk::Add : Vk::Plus;
+            key.shift = false;
+            break;
+        case Qt::Key_Minus:
+            key.code = keypad ? Vk::Subtract : Vk::Minus;
+            key.shift = false;
+            break;
+        case Qt::Key_Asterisk:
+            key.code = Vk::Multiply;
+            break;
+        case Qt::Key_Slash:
+            key.code = keypad ? Vk::Divide : Vk::Slash;
+            break;
+        case Qt::Key_Backslash:
+            key.code = Vk::Oem102;
+            key.shift = false;
+            break;
+        case Qt::Key_Comma:
+            key.code = Vk::Comma;
+            break;
+        case Qt::Key_Period:
+            key.code = keypad ? Vk::Decimal : Vk::Period;
+            break;
+        default: {
+            // Letters beyond A..Z (Æ, Ø, Å, Ä, Ö, Ü) keep their character as the code for the
+            // shortcut match, also when Ctrl or Alt swallowed the text.
+            QChar letter = key.upperChar();
+            if (letter.isNull() && k > 0 && k < 0x10000 && QChar(char16_t(k)).isLetter())
+                letter = QChar(char16_t(k)).toUpper();
+            if (!letter.isNull()) key.code = letter.unicode();
+            break;
+        }
     }
     return key;
 }

@@ -25,5 +25,6 @@ AppPaths AppPaths::standard() {
 
 AppPaths AppPaths::inFolder(const QString& folder, const QString& programDir) {
     QDir().mkpath(folder);
-    return {programDir, folder + QStringLiteral("/VEXOM2080.ini"), folder + QStringLiteral("/m2080config.lock")};
+    return {programDir, folder + QStringLiteral("/VEXOM2080.ini"),
+            folder + QStringLiteral("/m2080config.lock")};
 }

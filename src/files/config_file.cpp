@@ -5,20 +5,21 @@
 
 #include "files/small_file.h"
 #include "files/value_reader.h"
-
 #include "model/cp1252.h"
 
 QString ConfigFile::dialogFilter() {
-    return QStringLiteral("Vexo (*.M80 *.m80);;T52xx09 (*.x09 *.X09);;Corvane (*.cvf *.CVF);;All (*)");
+    return QStringLiteral(
+        "Vexo (*.M80 *.m80);;T52xx09 (*.x09 *.X09);;Corvane (*.cvf *.CVF);;All (*)");
 }
 
 bool ConfigFile::isAcceptedIdentifier(const QString& id) {
-    return id == QLatin1String(Identifier) || id == QLatin1String("CVF1") || id == QLatin1String("T52xx09");
+    return id == QLatin1String(Identifier) || id == QLatin1String("CVF1") ||
+           id == QLatin1String("T52xx09");
 }
 
 namespace {
 class Writer {
-public:
+  public:
     void number(int value) {
         separate();
         out_.append(QByteArray::number(value));
@@ -36,7 +37,7 @@ public:
     }
     QByteArray bytes() const { return out_; }
 
-private:
+  private:
     void separate() {
         if (!first_) out_.append(',');
         first_ = false;
@@ -88,7 +89,7 @@ namespace {
 using LoadError = ConfigFile::LoadError;
 
 class Reader {
-public:
+  public:
     explicit Reader(const QByteArray& data) : values_(data) {}
 
     bool byte(std::uint8_t& out) {
@@ -96,10 +97,12 @@ public:
         if (!v.present) return fail(LoadError::Kind::TooShort, values_.line(), {});
         bool ok = false;
         const int n = v.text.toInt(&ok);
-        const bool digitsOnly = !v.text.isEmpty() && std::all_of(v.text.begin(), v.text.end(),
-                                                                  [](QChar c) { return c.isDigit(); });
+        const bool digitsOnly =
+            !v.text.isEmpty() &&
+            std::all_of(v.text.begin(), v.text.end(), [](QChar c) { return c.isDigit(); });
         if (v.quoted || !ok || !digitsOnly || n > 255)
-            return fail(LoadError::Kind::NotANumber, v.line, v.quoted ? '"' + v.text + '"' : v.text);
+            return fail(LoadError::Kind::NotANumber, v.line,
+                        v.quoted ? '"' + v.text + '"' : v.text);
         out = static_cast<std::uint8_t>(n);
         return true;
     }
@@ -111,7 +114,7 @@ public:
     }
     const LoadError& error() const { return error_; }
 
-private:
+  private:
     bool fail(LoadError::Kind kind, int line, const QString& value) {
         error_ = {kind, line, value};
         return false;
@@ -148,7 +151,8 @@ bool readAll(Reader& in, ConfigImage& image) {
 }
 }  // namespace
 
-ConfigFile::LoadError ConfigFile::parse(const QByteArray& data, ConfigImage& image, QString* identifier) {
+ConfigFile::LoadError ConfigFile::parse(const QByteArray& data, ConfigImage& image,
+                                        QString* identifier) {
     {
         ValueReader first(data);
         const ValueReader::Value id = first.next();
@@ -183,6 +187,7 @@ bool SaveConfigFile(ConfigImage& image, const QString& path, QString* error) {
 ConfigFile::LoadError LoadConfigFile(ConfigImage& image, const QString& path, QString* identifier) {
     QByteArray data;
     QString reason;
-    if (!ReadSmallFile(path, data, &reason)) return {ConfigFile::LoadError::Kind::Unreadable, 0, reason};
+    if (!ReadSmallFile(path, data, &reason))
+        return {ConfigFile::LoadError::Kind::Unreadable, 0, reason};
     return ConfigFile::parse(data, image, identifier);
 }

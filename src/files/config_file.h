@@ -16,8 +16,8 @@ bool isAcceptedIdentifier(const QString& id);
 struct LoadError {
     enum class Kind { None, Unreadable, UnknownIdentifier, TooShort, NotANumber };
     Kind kind = Kind::None;
-    int line = 0;    // where it went wrong
-    QString value;   // the offending value
+    int line = 0;   // where it went wrong
+    QString value;  // the offending value
     explicit operator bool() const { return kind != Kind::None; }
 };
 
@@ -32,4 +32,5 @@ LoadError parse(const QByteArray& data, ConfigImage& image, QString* identifier 
 // file. Clears Changed only on success; error gets the system's reason.
 bool SaveConfigFile(ConfigImage& image, const QString& path, QString* error = nullptr);
 // Reads path into image (which the caller has prepared); see ConfigFile::parse.
-ConfigFile::LoadError LoadConfigFile(ConfigImage& image, const QString& path, QString* identifier = nullptr);
+ConfigFile::LoadError LoadConfigFile(ConfigImage& image, const QString& path,
+                                     QString* identifier = nullptr);

@@ -9,24 +9,32 @@ QString textOr(const LanguageTable& texts, int n, const char* english) {
 }
 }  // namespace
 
-QString DescribeLoadError(const ConfigFile::LoadError& error, const QString& path, const LanguageTable& texts) {
+QString DescribeLoadError(const ConfigFile::LoadError& error, const QString& path,
+                          const LanguageTable& texts) {
     using Kind = ConfigFile::LoadError::Kind;
-    const QString where = textOr(texts, TeamText::Line, "Line") + QLatin1Char(' ') + QString::number(error.line);
+    const QString where =
+        textOr(texts, TeamText::Line, "Line") + QLatin1Char(' ') + QString::number(error.line);
     switch (error.kind) {
-    case Kind::None: return {};
-    case Kind::Unreadable:
-        return textOr(texts, TeamText::FileUnreadable, "The file cannot be read.") + QStringLiteral("\n\n") + path +
-               QStringLiteral("\n") + error.value;
-    case Kind::UnknownIdentifier:
-        return textOr(texts, 171, "This is not a configuration file.") + QStringLiteral("\n\n") + path;
-    case Kind::TooShort:
-        return textOr(texts, TeamText::FileDamaged, "The file is damaged or is not a configuration file.") +
-               QStringLiteral("\n\n") + path + QStringLiteral("\n") + where + QStringLiteral(": ") +
-               textOr(texts, TeamText::EndsEarly, "The file ends too early.");
-    case Kind::NotANumber:
-        return textOr(texts, TeamText::FileDamaged, "The file is damaged or is not a configuration file.") +
-               QStringLiteral("\n\n") + path + QStringLiteral("\n") + where + QStringLiteral(": \"") + error.value +
-               QStringLiteral("\" ") + textOr(texts, TeamText::NotAByte, "is not a number from 0 to 255");
+        case Kind::None:
+            return {};
+        case Kind::Unreadable:
+            return textOr(texts, TeamText::FileUnreadable, "The file cannot be read.") +
+                   QStringLiteral("\n\n") + path + QStringLiteral("\n") + error.value;
+        case Kind::UnknownIdentifier:
+            return textOr(texts, 171, "This is not a configuration file.") +
+                   QStringLiteral("\n\n") + path;
+        case Kind::TooShort:
+            return textOr(texts, TeamText::FileDamaged,
+                          "The file is damaged or is not a configuration file.") +
+                   QStringLiteral("\n\n") + path + QStringLiteral("\n") + where +
+                   QStringLiteral(": ") +
+                   textOr(texts, TeamText::EndsEarly, "The file ends too early.");
+        case Kind::NotANumber:
+            return textOr(texts, TeamText::FileDamaged,
+                          "The file is damaged or is not a configuration file.") +
+                   QStringLiteral("\n\n") + path + QStringLiteral("\n") + where +
+                   QStringLiteral(": \"") + error.value + QStringLiteral("\" ") +
+                   textOr(texts, TeamText::NotAByte, "is not a number from 0 to 255");
     }
     return {};
 }
@@ -37,8 +45,8 @@ QString FileCommands::WindowCaption() const {
 
 bool FileCommands::OfferSave(int questionText) {
     if (!image_.Changed) return true;
-    if (prompter_.askYesNo(texts_.text(questionText), QLatin1String(ProductName), Prompter::Icon::None) !=
-        Prompter::Answer::Yes)
+    if (prompter_.askYesNo(texts_.text(questionText), QLatin1String(ProductName),
+                           Prompter::Icon::None) != Prompter::Answer::Yes)
         return true;
     // A save that was cancelled or failed stops the command, so no change is thrown away.
     return SaveDialog();
@@ -55,7 +63,8 @@ bool FileCommands::New() {
 
 bool FileCommands::Open() {
     if (!OfferSave(168)) return false;
-    const QString path = prompter_.openFileName(texts_.text(32), ConfigFile::dialogFilter(), image_.FilePath);
+    const QString path =
+        prompter_.openFileName(texts_.text(32), ConfigFile::dialogFilter(), image_.FilePath);
     if (path.isEmpty()) return false;
     return OpenPath(path);
 }
@@ -101,7 +110,8 @@ bool FileCommands::Save() {
 
 bool FileCommands::SaveDialog(const QString& preset) {
     const QString initial = preset.isEmpty() ? image_.FilePath : preset;
-    const QString path = prompter_.saveFileName(texts_.text(31), ConfigFile::dialogFilter(), initial);
+    const QString path =
+        prompter_.saveFileName(texts_.text(31), ConfigFile::dialogFilter(), initial);
     if (path.isEmpty()) return false;
     if (!SaveTo(path)) return false;
     image_.FilePath = path;
@@ -113,9 +123,10 @@ bool FileCommands::SaveDialog(const QString& preset) {
 bool FileCommands::SaveTo(const QString& path) {
     QString reason;
     if (!SaveConfigFile(image_, path, &reason)) {
-        prompter_.message(textOr(texts_, TeamText::SaveFailed, "The configuration could not be saved.") +
-                              QStringLiteral("\n\n") + path + QStringLiteral("\n") + reason,
-                          QLatin1String(ProductName), Prompter::Icon::Critical);
+        prompter_.message(
+            textOr(texts_, TeamText::SaveFailed, "The configuration could not be saved.") +
+                QStringLiteral("\n\n") + path + QStringLiteral("\n") + reason,
+            QLatin1String(ProductName), Prompter::Icon::Critical);
         return false;
     }
     settings_.DataFileLoc = path;

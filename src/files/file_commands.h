@@ -12,16 +12,17 @@
 
 // The message for a file that could not be opened, in the current language (English where
 // the table has no text).
-QString DescribeLoadError(const ConfigFile::LoadError& error, const QString& path, const LanguageTable& texts);
+QString DescribeLoadError(const ConfigFile::LoadError& error, const QString& path,
+                          const LanguageTable& texts);
 
 // The File commands without their windows: the prompter supplies questions and dialogs,
 // the main window only refreshes itself after a command that returns true.
 class FileCommands {
-public:
+  public:
     static constexpr char ProductName[] = "Halvitron M2080";
 
-    FileCommands(ConfigImage& image, AppSettings& settings, SettingsStore& store, const LanguageTable& texts,
-                 Prompter& prompter)
+    FileCommands(ConfigImage& image, AppSettings& settings, SettingsStore& store,
+                 const LanguageTable& texts, Prompter& prompter)
         : image_(image), settings_(settings), store_(store), texts_(texts), prompter_(prompter) {}
 
     // File New: offers to save changes first; false when the user's save did not happen.
@@ -44,7 +45,7 @@ public:
     std::array<RecentEntry, 4> RefreshFileList(const QString& ny, bool fileShowOnly);
     QString WindowCaption() const;
 
-private:
+  private:
     bool loadInto(const QString& path, bool newConfigFirst);
 
     ConfigImage& image_;

@@ -36,22 +36,48 @@ QByteArray HexRecord::build(std::uint16_t address, std::span<const std::uint8_t>
 
 int HexRecord::parameterCount(std::uint8_t type) {
     switch (type) {
-    case 0: case 2: case 8: case 9: case 14: case 15: case 19: case 20: case 22: return 1;
-    case 12: case 32: case 33: return 2;
-    case 3: case 4: case 5: return 21;
-    case 6: case 7: return 31;
-    case 25: return 18;
-    case 40: return 7;
-    case 42: return 10;
-    case 48: case 49: case 50: case 51: return 26;
-    default: return 0;
+        case 0:
+        case 2:
+        case 8:
+        case 9:
+        case 14:
+        case 15:
+        case 19:
+        case 20:
+        case 22:
+            return 1;
+        case 12:
+        case 32:
+        case 33:
+            return 2;
+        case 3:
+        case 4:
+        case 5:
+            return 21;
+        case 6:
+        case 7:
+            return 31;
+        case 25:
+            return 18;
+        case 40:
+            return 7;
+        case 42:
+            return 10;
+        case 48:
+        case 49:
+        case 50:
+        case 51:
+            return 26;
+        default:
+            return 0;
     }
 }
 
 QByteArray MakeChannelRecord(const ConfigImage& image, int ch) {
     const std::uint8_t type = image.type(ch) & TypeMask;
-    std::vector<std::uint8_t> data(image.ChannelData[ch].begin(),
-                                   image.ChannelData[ch].begin() + 1 + HexRecord::parameterCount(type));
+    std::vector<std::uint8_t> data(
+        image.ChannelData[ch].begin(),
+        image.ChannelData[ch].begin() + 1 + HexRecord::parameterCount(type));
     // The impulse timer goes out without its option flags.
     data[0] = type == 4 ? type : image.storedTypeByte(ch);
     return HexRecord::build(static_cast<std::uint16_t>(MemoryMap::ChannelBlocks + 32 * ch), data);
@@ -64,11 +90,13 @@ QByteArray MakeExtraRecord(const ConfigImage& image, int ch, std::uint16_t base)
 QByteArray MakeTextRecord(std::uint16_t address, const QString& text) {
     if (text.isEmpty()) return {};
     const QByteArray bytes = Cp1252::encode(text.left(31));
-    return HexRecord::build(address, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                               static_cast<std::size_t>(bytes.size())));
+    return HexRecord::build(address,
+                            std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())));
 }
 
-QByteArray MakeLogicTextRecord(const ConfigImage& image, int block, int offset, std::uint16_t base) {
+QByteArray MakeLogicTextRecord(const ConfigImage& image, int block, int offset,
+                               std::uint16_t base) {
     const QString slice = image.LogicText[block].mid(offset, 32);
     if (slice.isEmpty()) return {};
     const QByteArray bytes = Cp1252::encode(slice);

@@ -21,9 +21,11 @@ int parameterCount(std::uint8_t type);
 }  // namespace HexRecord
 
 QByteArray MakeChannelRecord(const ConfigImage& image, int ch);
-QByteArray MakeExtraRecord(const ConfigImage& image, int ch, std::uint16_t base = MemoryMap::MatrixBlocks);
+QByteArray MakeExtraRecord(const ConfigImage& image, int ch,
+                           std::uint16_t base = MemoryMap::MatrixBlocks);
 QByteArray MakeTextRecord(std::uint16_t address, const QString& text);
 QByteArray MakeLogicTextRecord(const ConfigImage& image, int block, int offset,
                                std::uint16_t base = MemoryMap::LogicTexts);
-QByteArray MakeLogicRecord(const ConfigImage& image, int line, std::uint16_t base = MemoryMap::LogicLines);
+QByteArray MakeLogicRecord(const ConfigImage& image, int line,
+                           std::uint16_t base = MemoryMap::LogicLines);
 QByteArray MakeSettingsRecord(const ConfigImage& image, int offset, std::uint16_t address);

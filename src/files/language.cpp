@@ -40,12 +40,13 @@ void forEachRecord(const QByteArray& data, int count, Fn fn) {
 }  // namespace
 
 bool LanguageTable::isEmpty() const {
-    return std::all_of(LangText.begin(), LangText.end(), [](const QString& t) { return t.isEmpty(); });
+    return std::all_of(LangText.begin(), LangText.end(),
+                       [](const QString& t) { return t.isEmpty(); });
 }
 
 QString HelpFilePath(const QString& languageFile) {
-    const qsizetype cut =
-        std::max(languageFile.lastIndexOf(QLatin1Char('/')), languageFile.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype cut = std::max(languageFile.lastIndexOf(QLatin1Char('/')),
+                                   languageFile.lastIndexOf(QLatin1Char('\\')));
     if (cut < 0) return languageFile + QStringLiteral("_hlp.dat");
     return languageFile.left(cut + 1) + languageFile.mid(cut + 1, 3) + QStringLiteral("_hlp.dat");
 }
@@ -53,8 +54,10 @@ QString HelpFilePath(const QString& languageFile) {
 bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kind, int maxno,
                   Prompter& prompter, SettingsStore* store) {
     lang = std::clamp(lang, 0, 2);
-    const QString path = kind == 0 ? settings.LanguageFile[lang] : HelpFilePath(settings.LanguageFile[lang]);
-    const QString badMessage = QLatin1String(kind == 0 ? LanguageMessages::BadLanguage : LanguageMessages::BadHelp);
+    const QString path =
+        kind == 0 ? settings.LanguageFile[lang] : HelpFilePath(settings.LanguageFile[lang]);
+    const QString badMessage =
+        QLatin1String(kind == 0 ? LanguageMessages::BadLanguage : LanguageMessages::BadHelp);
     QByteArray data;
     // A missing file is as bad as a corrupted one; the texts already shown stay.
     if (!ReadSmallFile(path, data)) {
@@ -68,8 +71,10 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
 
     bool bad = false;
     forEachRecord(data, maxno + 1, [&](bool numeric, int n, const QString& text) {
-        if (!numeric || n > maxno) bad = true;
-        else if (n >= 0) target[n] = text;
+        if (!numeric || n > maxno)
+            bad = true;
+        else if (n >= 0)
+            target[n] = text;
         return !bad;
     });
     if (bad) {
@@ -83,16 +88,18 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
     return true;
 }
 
-int LoadStartLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store) {
+int LoadStartLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter,
+                      SettingsStore* store) {
     const int lang = settings.CurrentLanguage;
-    if (LoadLanguage(table, settings, lang, 0, LanguageTable::MaxText, prompter, store) || !table.isEmpty() ||
-        lang == 0)
+    if (LoadLanguage(table, settings, lang, 0, LanguageTable::MaxText, prompter, store) ||
+        !table.isEmpty() || lang == 0)
         return lang;
     LoadLanguage(table, settings, 0, 0, LanguageTable::MaxText, prompter, store);
     return 0;
 }
 
-void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store) {
+void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter,
+                         SettingsStore* store) {
     const int lang = LoadStartLanguage(table, settings, prompter, store);
     LoadLanguage(table, settings, lang, 1, LanguageTable::MaxHelp, prompter, store);
 }
@@ -104,15 +111,16 @@ bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Pro
     bool has331 = false;
     QString name;
     if (ok) {
-        forEachRecord(data, LanguageTable::MaxText + 1, [&](bool numeric, int n, const QString& text) {
-            if (!numeric || n < 0 || n > LanguageTable::MaxText) ok = false;
-            if (n == 330 && text == QLatin1String("xx09300-0000")) has330 = true;
-            if (n == 331 && !text.isEmpty()) {
-                has331 = true;
-                name = text;
-            }
-            return ok;
-        });
+        forEachRecord(data, LanguageTable::MaxText + 1,
+                      [&](bool numeric, int n, const QString& text) {
+                          if (!numeric || n < 0 || n > LanguageTable::MaxText) ok = false;
+                          if (n == 330 && text == QLatin1String("xx09300-0000")) has330 = true;
+                          if (n == 331 && !text.isEmpty()) {
+                              has331 = true;
+                              name = text;
+                          }
+                          return ok;
+                      });
     }
     if (ok && has330 && has331 && slot >= 0 && slot <= 2) {
         settings.LanguageName[slot] = name;
@@ -125,6 +133,7 @@ bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Pro
 
 HelpBox ShowHelp(const LanguageTable& table, int topic, const QString& caption) {
     if (topic > 0 && !table.help(topic).isEmpty()) return {table.help(topic), table.text(17)};
-    const QString number = topic >= 0 ? QLatin1Char(' ') + QString::number(topic) : QString::number(topic);
+    const QString number =
+        topic >= 0 ? QLatin1Char(' ') + QString::number(topic) : QString::number(topic);
     return {table.text(200), caption + number};
 }

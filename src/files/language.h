@@ -35,9 +35,11 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
                   Prompter& prompter, SettingsStore* store);
 // The language texts at start-up: those of CurrentLanguage, or the first language's when
 // that file gave none. Returns the language whose help texts belong to what was loaded.
-int LoadStartLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store);
+int LoadStartLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter,
+                      SettingsStore* store);
 // LoadStartLanguage followed by the help texts of that language.
-void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter, SettingsStore* store);
+void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& prompter,
+                         SettingsStore* store);
 
 // Installs path as language slot when it holds records 330 and 331 and no number outside 0..400.
 bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Prompter& prompter);

@@ -38,7 +38,8 @@ std::array<QString, 3> AppSettings::defaultLanguageNames() {
 AppSettings AppSettings::read(const SettingsStore& store, const QString& programDir) {
     AppSettings s;
     s.RevisionLevel = store.value(QStringLiteral("RevisionLevel"));
-    s.CurrentLanguage = boundedNumber(store.value(QStringLiteral("CurrentLanguage"), QStringLiteral("0")), 0, 2, 0);
+    s.CurrentLanguage =
+        boundedNumber(store.value(QStringLiteral("CurrentLanguage"), QStringLiteral("0")), 0, 2, 0);
     s.DataFileLoc = store.value(QStringLiteral("DataFileLoc"), defaultDataFile(programDir));
     for (int i = 0; i < 4; ++i) s.RecentFile[i] = store.value(QStringLiteral("File%1").arg(i + 1));
     const auto files = defaultLanguageFiles(programDir);
@@ -47,7 +48,8 @@ AppSettings AppSettings::read(const SettingsStore& store, const QString& program
         s.LanguageFile[i] = store.value(QStringLiteral("LanguageFile#%1").arg(i), files[i]);
         s.LanguageName[i] = store.value(QStringLiteral("Language%1").arg(i), names[i]);
     }
-    s.ComPort = boundedNumber(store.value(QStringLiteral("ComPortUsing"), QStringLiteral("1")), 1, 2, 1);
+    s.ComPort =
+        boundedNumber(store.value(QStringLiteral("ComPortUsing"), QStringLiteral("1")), 1, 2, 1);
     s.ComPortName = store.value(QStringLiteral("ComPortName"));
     s.Startup = store.value(QStringLiteral("Startup"), programDir);
     s.Author = store.value(QStringLiteral("Author"));

@@ -6,13 +6,13 @@
 
 // The per-user settings store: application "VEXOM2080", every key in group "Data".
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(const QString& iniFile);
     QString value(const QString& key, const QString& fallback = {}) const;
     void setValue(const QString& key, const QString& value);
     void sync() { settings_.sync(); }
 
-private:
+  private:
     mutable QSettings settings_;
 };
 

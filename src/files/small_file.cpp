@@ -9,7 +9,8 @@ bool ReadSmallFile(const QString& path, QByteArray& data, QString* error) {
         return false;
     }
     if (file.size() > SmallFileLimit) {
-        if (error) *error = QStringLiteral("larger than %1 MiB").arg(SmallFileLimit / (1024 * 1024));
+        if (error)
+            *error = QStringLiteral("larger than %1 MiB").arg(SmallFileLimit / (1024 * 1024));
         return false;
     }
     data = file.read(SmallFileLimit + 1);

@@ -7,7 +7,7 @@
 // are written: commas and line ends both end a value; a value in double quotes runs to the
 // closing quote and may hold commas and line breaks.
 class ValueReader {
-public:
+  public:
     enum class End { Comma, LineEnd, FileEnd };
     struct Value {
         QString text;
@@ -22,7 +22,7 @@ public:
     bool atEnd() const { return pos_ >= data_.size(); }
     int line() const { return line_; }
 
-private:
+  private:
     bool atLineEnd() const;
     void skipLineEnd();
 

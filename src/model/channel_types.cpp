@@ -82,17 +82,24 @@ std::vector<Default> defaultsOf(std::uint8_t type) {
     static const std::vector<Default> clockSlots = {{2, 255},  {4, 255},  {7, 255},  {9, 255},
                                                     {12, 255}, {14, 255}, {17, 255}, {19, 255}};
     switch (type) {
-    case ChannelType::Timer: return {{15, 248}};
-    case ChannelType::Realtime:
-    case ChannelType::Master: return clockSlots;
-    case ChannelType::Intruder:
-    case ChannelType::Water:
-    case ChannelType::Smoke:
-    case ChannelType::Isa: return {{1, 248}};
-    case ChannelType::RollerBlind: return {{1, 0}, {5, 248}};
-    case ChannelType::RollerMaster: return {{1, 0}, {2, 248}, {3, 248}};
-    case ChannelType::Setpoint: return {{1, 0}, {2, 248}, {3, 248}, {5, 255}, {7, 255}, {26, 248}};
-    default: return {};
+        case ChannelType::Timer:
+            return {{15, 248}};
+        case ChannelType::Realtime:
+        case ChannelType::Master:
+            return clockSlots;
+        case ChannelType::Intruder:
+        case ChannelType::Water:
+        case ChannelType::Smoke:
+        case ChannelType::Isa:
+            return {{1, 248}};
+        case ChannelType::RollerBlind:
+            return {{1, 0}, {5, 248}};
+        case ChannelType::RollerMaster:
+            return {{1, 0}, {2, 248}, {3, 248}};
+        case ChannelType::Setpoint:
+            return {{1, 0}, {2, 248}, {3, 248}, {5, 255}, {7, 255}, {26, 248}};
+        default:
+            return {};
     }
 }
 }  // namespace
@@ -116,7 +123,8 @@ std::vector<int> SetChannelType(ConfigImage& image, int ch, std::uint8_t type) {
         resetChannel(image, next);
         image.ChannelData[next][0] = companion;
         image.OldChannelType[next] = companion;
-        if (std::find(touched.begin(), touched.end(), next) == touched.end()) touched.push_back(next);
+        if (std::find(touched.begin(), touched.end(), next) == touched.end())
+            touched.push_back(next);
     }
     image.ChannelData[ch][0] = type;
     image.OldChannelType[ch] = type;

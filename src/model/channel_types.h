@@ -40,17 +40,23 @@ inline constexpr std::uint8_t Setpoint = 48;
 // The codes the module knows; others can only come from a damaged file or module.
 bool exists(std::uint8_t code);
 // Language text with the type's display name.
-inline int nameText(std::uint8_t code) { return 100 + (code & TypeMask); }
+inline int nameText(std::uint8_t code) {
+    return 100 + (code & TypeMask);
+}
 // A roller blind or roller-blind master takes over the next channel.
-inline bool takesCompanion(std::uint8_t code) { return code == RollerBlind || code == RollerMaster; }
-inline bool isCompanion(std::uint8_t code) { return code == RollerCompanion || code == RollerMasterCompanion; }
+inline bool takesCompanion(std::uint8_t code) {
+    return code == RollerBlind || code == RollerMaster;
+}
+inline bool isCompanion(std::uint8_t code) {
+    return code == RollerCompanion || code == RollerMasterCompanion;
+}
 }  // namespace ChannelType
 
 // The channel-type pop-up menu: entries 0..31 with gaps; 9, 19 and 29 are separators.
 struct TypeMenuEntry {
     int index;
-    int typeCode;      // -1 for a separator
-    int captionText;   // language text of the run-time caption, -1 for a separator
+    int typeCode;     // -1 for a separator
+    int captionText;  // language text of the run-time caption, -1 for a separator
     const char* defaultCaption;
 };
 inline constexpr int TypeMenuSize = 32;

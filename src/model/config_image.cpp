@@ -4,10 +4,9 @@
 
 #include "model/cp1252.h"
 
-#include "model/cp1252.h"
-
 std::uint8_t ConfigImage::storedTypeByte(int ch) const {
-    return static_cast<std::uint8_t>((ChannelData[ch][0] & TypeMask) | (ChannelFlags[ch] & FlagsMask));
+    return static_cast<std::uint8_t>((ChannelData[ch][0] & TypeMask) |
+                                     (ChannelFlags[ch] & FlagsMask));
 }
 
 void ConfigImage::setStoredTypeByte(int ch, std::uint8_t stored) {

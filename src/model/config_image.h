@@ -43,7 +43,9 @@ struct ConfigImage {
     std::uint8_t CurLogicBlock = 0;
 
     // The last channel in use; a damaged value above 127 bounds every loop as 127.
-    int lastChannel() const { return MainSettings[LastChannelByte] > 127 ? 127 : MainSettings[LastChannelByte]; }
+    int lastChannel() const {
+        return MainSettings[LastChannelByte] > 127 ? 127 : MainSettings[LastChannelByte];
+    }
     std::uint8_t type(int ch) const { return ChannelData[ch][0]; }
     // Byte 0 as stored in files and sent to the module: type OR flags.
     std::uint8_t storedTypeByte(int ch) const;

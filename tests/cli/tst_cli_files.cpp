@@ -9,7 +9,7 @@ const QString Example = QStringLiteral(M2080_BIN_DIR "/Data/Example.M80");
 
 class TstCliFiles : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void copyOfASavedFileIsIdentical() {
         TestEnv env;
         auto image = richImage();
@@ -27,7 +27,8 @@ private slots:
         writeFileBytes(env.file("out.M80"), "untouched");
         const CtlRun run = runCtl({"copy", env.file("bad.M80"), env.file("out.M80")});
         QCOMPARE(run.code, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("Line 3")) && run.err.contains(QStringLiteral("\"300\"")),
+        QVERIFY2(run.err.contains(QStringLiteral("Line 3")) &&
+                     run.err.contains(QStringLiteral("\"300\"")),
                  qPrintable(run.err));
         QCOMPARE(readFileBytes(env.file("out.M80")), QByteArray("untouched"));
         const CtlRun check = runCtl({"check", env.file("bad.M80")});
@@ -51,15 +52,18 @@ private slots:
         image->ChannelData[9][0] = 3;
         image->ChannelText[9] = QStringLiteral("Stairs");
         QVERIFY(SaveConfigFile(*image, env.file("sixteen.M80")));
-        writeFileBytes(env.file("Lang.dat"), "103,\"Timer\"\r\n330,\"xx09300-0000\"\r\n331,\"T\"\r\n");
-        const CtlRun run = runCtl({"list", env.file("sixteen.M80"), "--lang", env.file("Lang.dat")});
+        writeFileBytes(env.file("Lang.dat"),
+                       "103,\"Timer\"\r\n330,\"xx09300-0000\"\r\n331,\"T\"\r\n");
+        const CtlRun run =
+            runCtl({"list", env.file("sixteen.M80"), "--lang", env.file("Lang.dat")});
         QCOMPARE(run.code, 0);
         const QStringList lines = run.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 16);
         QCOMPARE(lines[9], QStringLiteral("B2\tTimer\tStairs"));
         QCOMPARE(lines[15], QStringLiteral("B8\ttype 1\t"));
         // A language file named on the command line must be readable.
-        const CtlRun bare = runCtl({"list", env.file("sixteen.M80"), "--lang", env.file("none.dat")});
+        const CtlRun bare =
+            runCtl({"list", env.file("sixteen.M80"), "--lang", env.file("none.dat")});
         QCOMPARE(bare.code, 1);
     }
 

@@ -25,8 +25,8 @@ class TstCliRecords : public QObject {
         QVERIFY(SaveConfigFile(*image, env.file("sixteen.M80")));
         writeFileBytes(env.file("Lang.dat"), LanguageBytes);
 
-        const CtlRun run = runCtl({"records", env.file("sixteen.M80"), "--clock", "2027-03-07 09:05:03",
-                             "--lang", env.file("Lang.dat")});
+        const CtlRun run = runCtl({"records", env.file("sixteen.M80"), "--clock",
+                                   "2027-03-07 09:05:03", "--lang", env.file("Lang.dat")});
         QCOMPARE(run.code, 0);
 
         auto loaded = newImage();
@@ -58,7 +58,8 @@ class TstCliRecords : public QObject {
         image->ChannelData[8][3] = 0xFF;
         QVERIFY(SaveConfigFile(*image, env.file("blind.M80")));
         writeFileBytes(env.file("Lang.dat"), LanguageBytes);
-        const CtlRun run = runCtl({"records", env.file("blind.M80"), "--lang", env.file("Lang.dat")});
+        const CtlRun run =
+            runCtl({"records", env.file("blind.M80"), "--lang", env.file("Lang.dat")});
         QCOMPARE(run.code, 1);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains(QStringLiteral("B1")), qPrintable(run.err));

@@ -67,8 +67,8 @@ class TstCliTransfer : public QObject {
         QCOMPARE(missing.code, 1);
         QVERIFY2(missing.err.contains(QStringLiteral("Communication error")),
                  qPrintable(missing.err));
-        QCOMPARE(runCtl({"read", "--port", "/dev/m2080-no-such-port", "-o", env.file("x.M80")}).code,
-                 1);
+        QCOMPARE(
+            runCtl({"read", "--port", "/dev/m2080-no-such-port", "-o", env.file("x.M80")}).code, 1);
         QVERIFY(clock.elapsed() < 5000);
     }
 

@@ -6,7 +6,7 @@
 // Qt key events become the virtual-key codes the handlers compare.
 class TstKeyCodes : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void codes_data() {
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<int>("modifiers");
@@ -19,7 +19,8 @@ private slots:
         QTest::newRow("keypad 5") << int(Qt::Key_5) << kp << "5" << 101 << 5 << false;
         QTest::newRow("slash") << int(Qt::Key_Slash) << 0 << "/" << 191 << -1 << false;
         QTest::newRow("keypad slash") << int(Qt::Key_Slash) << kp << "/" << 111 << -1 << false;
-        QTest::newRow("plus with shift") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << "+" << 187 << -1 << false;
+        QTest::newRow("plus with shift")
+            << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << "+" << 187 << -1 << false;
         QTest::newRow("keypad plus") << int(Qt::Key_Plus) << kp << "+" << 107 << -1 << false;
         QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << "-" << 189 << -1 << false;
         QTest::newRow("keypad minus") << int(Qt::Key_Minus) << kp << "-" << 109 << -1 << false;
@@ -29,7 +30,8 @@ private slots:
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << kp << "\r" << 13 << -1 << false;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "" << 46 << -1 << false;
         QTest::newRow("menu key") << int(Qt::Key_Menu) << 0 << "" << 93 << -1 << false;
-        QTest::newRow("shift T") << int(Qt::Key_T) << int(Qt::ShiftModifier) << "T" << 84 << -1 << true;
+        QTest::newRow("shift T") << int(Qt::Key_T) << int(Qt::ShiftModifier) << "T" << 84 << -1
+                                 << true;
     }
     void codes() {
         QFETCH(int, qtKey);
@@ -47,7 +49,8 @@ private slots:
     }
 
     void lettersBeyondAToZKeepTheirCharacter() {
-        const QKeyEvent event(QEvent::KeyPress, Qt::Key_AE, Qt::NoModifier, QStringLiteral("\u00e6"));
+        const QKeyEvent event(QEvent::KeyPress, Qt::Key_AE, Qt::NoModifier,
+                              QStringLiteral("\u00e6"));
         const KeyPress key = ToKeyPress(event);
         QCOMPARE(key.upperChar(), QChar(0x00C6));
     }

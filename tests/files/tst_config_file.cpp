@@ -31,7 +31,7 @@ QByteArray withValue(QByteArray file, int line, int index, const QByteArray& val
 
 class TstConfigFile : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void richImageRoundTrips() {
         TestEnv env;
         auto saved = richImage();
@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(!error, accepted);
         if (!accepted) QCOMPARE(error.kind, ConfigFile::LoadError::Kind::UnknownIdentifier);
         // The next save writes the tool's own identifier.
-        if (accepted) QVERIFY(ConfigFile::serialize(*loaded).startsWith("\"VEXOM2080\",\"Version 3.05\""));
+        if (accepted)
+            QVERIFY(ConfigFile::serialize(*loaded).startsWith("\"VEXOM2080\",\"Version 3.05\""));
     }
 
     void quotesCommasAndLineBreaksReadBack() {
@@ -127,11 +128,15 @@ private slots:
         auto image = newImage();
         const QByteArray good = ConfigFile::serialize(*image);
         using K = ConfigFile::LoadError::Kind;
-        QTest::newRow("not a number") << withValue(good, 5, 3, "x1") << int(K::NotANumber) << 5 << "x1";
-        QTest::newRow("above 255") << withValue(good, 140, 7, "256") << int(K::NotANumber) << 140 << "256";
+        QTest::newRow("not a number")
+            << withValue(good, 5, 3, "x1") << int(K::NotANumber) << 5 << "x1";
+        QTest::newRow("above 255")
+            << withValue(good, 140, 7, "256") << int(K::NotANumber) << 140 << "256";
         QTest::newRow("negative") << withValue(good, 3, 1, "-1") << int(K::NotANumber) << 3 << "-1";
-        QTest::newRow("string for a number") << withValue(good, 131, 0, "\"7\"") << int(K::NotANumber) << 131 << "\"7\"";
-        QTest::newRow("too few values") << good.left(good.indexOf("\r\n", 5000)) << int(K::TooShort) << 0 << "";
+        QTest::newRow("string for a number")
+            << withValue(good, 131, 0, "\"7\"") << int(K::NotANumber) << 131 << "\"7\"";
+        QTest::newRow("too few values")
+            << good.left(good.indexOf("\r\n", 5000)) << int(K::TooShort) << 0 << "";
         QTest::newRow("empty") << QByteArray() << int(K::UnknownIdentifier) << 1 << "";
     }
     void damagedFiles() {

@@ -21,7 +21,8 @@ class TstFileCommands : public QObject {
 
         Fixture() {
             image->FileTitle = QStringLiteral("New");
-            for (int n : {167, 168, 171, 370, 371}) texts.LangText[n] = QStringLiteral("text %1").arg(n);
+            for (int n : {167, 168, 171, 370, 371})
+                texts.LangText[n] = QStringLiteral("text %1").arg(n);
         }
         QString saveGood(const QString& name, std::uint8_t marker) {
             auto other = newImage();
@@ -32,17 +33,19 @@ class TstFileCommands : public QObject {
         }
     };
 
-private slots:
+  private slots:
     void saveQuestionPaths_data() {
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<QStringList>("fileNames");
         QTest::addColumn<bool>("goesOn");
         QTest::addColumn<bool>("saved");
         QTest::newRow("no") << QList<Answer>{Answer::No} << QStringList{} << true << false;
-        QTest::newRow("yes, save") << QList<Answer>{Answer::Yes} << QStringList{"saved.M80"} << true << true;
-        QTest::newRow("yes, cancel") << QList<Answer>{Answer::Yes} << QStringList{""} << false << false;
-        QTest::newRow("yes, failing save") << QList<Answer>{Answer::Yes} << QStringList{"no/dir/x.M80"} << false
-                                           << false;
+        QTest::newRow("yes, save")
+            << QList<Answer>{Answer::Yes} << QStringList{"saved.M80"} << true << true;
+        QTest::newRow("yes, cancel")
+            << QList<Answer>{Answer::Yes} << QStringList{""} << false << false;
+        QTest::newRow("yes, failing save")
+            << QList<Answer>{Answer::Yes} << QStringList{"no/dir/x.M80"} << false << false;
     }
     void saveQuestionPaths() {
         QFETCH(QList<Answer>, answers);
@@ -53,7 +56,8 @@ private slots:
         f.image->ChannelData[3][0] = 0;
         f.image->Changed = true;
         f.prompter.answers = answers;
-        for (const QString& n : fileNames) f.prompter.fileNames << (n.isEmpty() ? n : f.env.file(n));
+        for (const QString& n : fileNames)
+            f.prompter.fileNames << (n.isEmpty() ? n : f.env.file(n));
         QCOMPARE(f.commands.New(), goesOn);
         QCOMPARE(QFile::exists(f.env.file("saved.M80")), saved);
         QCOMPARE(f.prompter.shown[0].text, QStringLiteral("text 167"));
@@ -80,12 +84,16 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("messageStart");
         QTest::addColumn<int>("icon");
-        QTest::newRow("foreign") << QByteArray("\"OTHER\",\"x\"\r\n") << "text 171" << int(Prompter::Icon::Warning);
-        QTest::newRow("damaged") << QByteArray("\"VEXOM2080\",\"Version 3.05\"\r\n\"\"\r\n1,2,x\r\n") << "text 371"
+        QTest::newRow("foreign") << QByteArray("\"OTHER\",\"x\"\r\n") << "text 171"
+                                 << int(Prompter::Icon::Warning);
+        QTest::newRow("damaged") << QByteArray(
+                                        "\"VEXOM2080\",\"Version 3.05\"\r\n\"\"\r\n1,2,x\r\n")
+                                 << "text 371" << int(Prompter::Icon::Critical);
+        QTest::newRow("missing") << QByteArray() << "The file cannot be read."
                                  << int(Prompter::Icon::Critical);
-        QTest::newRow("missing") << QByteArray() << "The file cannot be read." << int(Prompter::Icon::Critical);
         // Far larger than any configuration: refused before it is read.
-        QTest::newRow("huge") << QByteArray("\"VEXOM2080\",\"Version 3.05\"\r\n") + QByteArray(5 << 20, '1')
+        QTest::newRow("huge") << QByteArray("\"VEXOM2080\",\"Version 3.05\"\r\n") +
+                                     QByteArray(5 << 20, '1')
                               << "The file cannot be read." << int(Prompter::Icon::Critical);
     }
     void rejectedFilesChangeNothing() {
@@ -119,7 +127,8 @@ private slots:
         const QString path = f.env.file("bad.M80");
         writeFileBytes(path, "\"VEXOM2080\",\"Version 3.05\"\r\n\"\"\r\n1,2,abc\r\n");
         QVERIFY(!f.commands.OpenPath(path));
-        QVERIFY2(f.prompter.messages()[0].endsWith(QStringLiteral("Line 3: \"abc\" is not a number from 0 to 255")),
+        QVERIFY2(f.prompter.messages()[0].endsWith(
+                     QStringLiteral("Line 3: \"abc\" is not a number from 0 to 255")),
                  qPrintable(f.prompter.messages()[0]));
     }
 

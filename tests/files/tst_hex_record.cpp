@@ -5,7 +5,7 @@
 
 class TstHexRecord : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void examples() {
         auto image = newImage();
         QCOMPARE(MakeChannelRecord(*image, 0), QByteArray(":0100000001FE\r\n"));

@@ -12,10 +12,12 @@ class TstLanguage : public QObject {
                "330,\"xx09300-0000\"\r\n331,\"Testish\"\r\n";
     }
 
-private slots:
+  private slots:
     void loadsRecords() {
         TestEnv env;
-        writeFileBytes(env.file("Test.dat"), validFile("5,\"with, comma\"\r\n6,plain\r\n,\"no number\"\r\n7,\"\xe6\x80\"\r\n"));
+        writeFileBytes(
+            env.file("Test.dat"),
+            validFile("5,\"with, comma\"\r\n6,plain\r\n,\"no number\"\r\n7,\"\xe6\x80\"\r\n"));
         AppSettings settings;
         settings.LanguageFile[1] = env.file("Test.dat");
         SettingsStore store(env.paths.settingsFile);
@@ -44,7 +46,8 @@ private slots:
         QVERIFY(!LoadLanguage(table, settings, 2, 0, 400, prompter, &store));
         QCOMPARE(table.text(3), QStringLiteral("three"));
         QVERIFY(table.text(4).isEmpty());
-        QCOMPARE(prompter.messages(), QStringList{QStringLiteral("Bad or Corrupted language file...")});
+        QCOMPARE(prompter.messages(),
+                 QStringList{QStringLiteral("Bad or Corrupted language file...")});
         QCOMPARE(settings.CurrentLanguage, 0);
         QVERIFY(store.value(QStringLiteral("CurrentLanguage")).isEmpty());
     }
@@ -59,8 +62,9 @@ private slots:
         QVERIFY(!LoadLanguage(table, settings, 1, 0, 400, prompter, nullptr));
         QVERIFY(!LoadLanguage(table, settings, 1, 1, 2000, prompter, nullptr));
         QCOMPARE(table.text(1), QStringLiteral("kept"));
-        QCOMPARE(prompter.messages(), (QStringList{QStringLiteral("Bad or Corrupted language file..."),
-                                                   QStringLiteral("Bad or Corrupted Help file...")}));
+        QCOMPARE(prompter.messages(),
+                 (QStringList{QStringLiteral("Bad or Corrupted language file..."),
+                              QStringLiteral("Bad or Corrupted Help file...")}));
         QCOMPARE(settings.CurrentLanguage, 0);
     }
 
@@ -69,7 +73,8 @@ private slots:
         writeFileBytes(env.file("English.dat"), validFile());
         writeFileBytes(env.file("Eng_hlp.dat"), "10,\"General help\"\r\n");
         AppSettings settings;
-        settings.LanguageFile = {env.file("English.dat"), env.file("Gone.dat"), env.file("Gone.dat")};
+        settings.LanguageFile = {env.file("English.dat"), env.file("Gone.dat"),
+                                 env.file("Gone.dat")};
         settings.CurrentLanguage = 2;
         LanguageTable table;
         ScriptedPrompter prompter;
@@ -84,7 +89,8 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::newRow("valid") << validFile() << true;
         QTest::newRow("no 330") << QByteArray("331,\"Name\"\r\n") << false;
-        QTest::newRow("wrong 330") << QByteArray("330,\"xx09300-0001\"\r\n331,\"Name\"\r\n") << false;
+        QTest::newRow("wrong 330")
+            << QByteArray("330,\"xx09300-0001\"\r\n331,\"Name\"\r\n") << false;
         QTest::newRow("empty 331") << QByteArray("330,\"xx09300-0000\"\r\n331,\"\"\r\n") << false;
         QTest::newRow("number 401") << validFile("401,\"x\"\r\n") << false;
         QTest::newRow("empty number") << validFile(",\"x\"\r\n") << true;
@@ -116,9 +122,12 @@ private slots:
     void helpFilePath_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("help");
-        QTest::newRow("Dansk") << "/opt/m/Language/Dansk.dat" << "/opt/m/Language/Dan_hlp.dat";
-        QTest::newRow("backslash") << "C:\\P\\Language\\English.dat" << "C:\\P\\Language\\Eng_hlp.dat";
-        QTest::newRow("no folder") << "Deutsch.dat" << "Deutsch.dat_hlp.dat";
+        QTest::newRow("Dansk") << "/opt/m/Language/Dansk.dat"
+                               << "/opt/m/Language/Dan_hlp.dat";
+        QTest::newRow("backslash") << "C:\\P\\Language\\English.dat"
+                                   << "C:\\P\\Language\\Eng_hlp.dat";
+        QTest::newRow("no folder") << "Deutsch.dat"
+                                   << "Deutsch.dat_hlp.dat";
     }
     void helpFilePath() {
         QFETCH(QString, language);

@@ -6,7 +6,7 @@
 
 class TstSettings : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void defaultsWhenNothingIsStored() {
         TestEnv env;
         SettingsStore store(env.paths.settingsFile);
@@ -25,10 +25,14 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<int>("expectedLanguage");
         QTest::addColumn<int>("expectedPort");
-        QTest::newRow("good") << "2" << "2" << 2 << 2;
-        QTest::newRow("text") << "abc" << "COM2" << 0 << 1;
-        QTest::newRow("out of range") << "7" << "9" << 0 << 1;
-        QTest::newRow("negative") << "-1" << "0" << 0 << 1;
+        QTest::newRow("good") << "2"
+                              << "2" << 2 << 2;
+        QTest::newRow("text") << "abc"
+                              << "COM2" << 0 << 1;
+        QTest::newRow("out of range") << "7"
+                                      << "9" << 0 << 1;
+        QTest::newRow("negative") << "-1"
+                                  << "0" << 0 << 1;
     }
     void damagedNumbersFallBack() {
         QFETCH(QString, language);
@@ -73,7 +77,8 @@ private slots:
 
     void recentListOrder() {
         std::array<QString, 4> files;
-        for (const char* f : {"A", "B", "C", "D", "E"}) ReorderRecentFiles(files, QString::fromLatin1(f));
+        for (const char* f : {"A", "B", "C", "D", "E"})
+            ReorderRecentFiles(files, QString::fromLatin1(f));
         QCOMPARE(files, (std::array<QString, 4>{"E", "D", "C", "B"}));
         ReorderRecentFiles(files, QStringLiteral("C"));
         QCOMPARE(files, (std::array<QString, 4>{"C", "E", "D", "B"}));
@@ -89,11 +94,16 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("unix path") << "/home/u/house.M80" << "1 house.M80" << true;
-        QTest::newRow("windows path") << "C:\\Data\\house.M80" << "1 house.M80" << true;
-        QTest::newRow("no separator") << "x" << "1 x" << false;
-        QTest::newRow("short") << "\\ab" << "1 \\ab" << false;
-        QTest::newRow("empty") << "" << "1 " << false;
+        QTest::newRow("unix path") << "/home/u/house.M80"
+                                   << "1 house.M80" << true;
+        QTest::newRow("windows path") << "C:\\Data\\house.M80"
+                                      << "1 house.M80" << true;
+        QTest::newRow("no separator") << "x"
+                                      << "1 x" << false;
+        QTest::newRow("short") << "\\ab"
+                               << "1 \\ab" << false;
+        QTest::newRow("empty") << ""
+                               << "1 " << false;
     }
     void recentCaptions() {
         QFETCH(QString, path);

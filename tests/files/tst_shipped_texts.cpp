@@ -28,13 +28,16 @@ QList<int> shownTexts() {
 
 // Every help number the tool asks for, including those the team gave to fields without one.
 QList<int> shownHelp() {
-    QList<int> n = QList<int>{10, 100, 101, 102} + span(200, 237) + span(240, 243) + span(248, 251) +
-                   span(310, 319) + span(410, 412) + QList<int>{710, 712, 713} + span(1010, 1019) +
-                   QList<int>{1210, 1220, 1324} + span(1410, 1415) + QList<int>{1910};
+    QList<int> n = QList<int>{10, 100, 101, 102} + span(200, 237) + span(240, 243) +
+                   span(248, 251) + span(310, 319) + span(410, 412) + QList<int>{710, 712, 713} +
+                   span(1010, 1019) + QList<int>{1210, 1220, 1324} + span(1410, 1415) +
+                   QList<int>{1910};
     QFile doc(QStringLiteral(M2080_SOURCE_DIR "/docs/help-numbers.md"));
     if (doc.open(QIODevice::ReadOnly)) {
-        const QRegularExpression row(QStringLiteral("^\\|\\s*(1[5-8]\\d\\d)\\s*\\|"), QRegularExpression::MultilineOption);
-        for (auto it = row.globalMatch(QString::fromUtf8(doc.readAll())); it.hasNext();) n << it.next().captured(1).toInt();
+        const QRegularExpression row(QStringLiteral("^\\|\\s*(1[5-8]\\d\\d)\\s*\\|"),
+                                     QRegularExpression::MultilineOption);
+        for (auto it = row.globalMatch(QString::fromUtf8(doc.readAll())); it.hasNext();)
+            n << it.next().captured(1).toInt();
     }
     return n;
 }
@@ -42,13 +45,16 @@ QList<int> shownHelp() {
 
 class TstShippedTexts : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void languages_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
-        QTest::newRow("English") << "English.dat" << "English";
-        QTest::newRow("Deutsch") << "Deutsch.dat" << "Deutsch";
-        QTest::newRow("Dansk") << "Dansk.dat" << "Dansk";
+        QTest::newRow("English") << "English.dat"
+                                 << "English";
+        QTest::newRow("Deutsch") << "Deutsch.dat"
+                                 << "Deutsch";
+        QTest::newRow("Dansk") << "Dansk.dat"
+                               << "Dansk";
     }
     void languages() {
         QFETCH(QString, file);
@@ -62,8 +68,10 @@ private slots:
         QVERIFY(LoadLanguage(table, settings, 1, 1, LanguageTable::MaxHelp, prompter, nullptr));
         QCOMPARE(prompter.messages(), QStringList());
 
-        for (int n : shownTexts()) QVERIFY2(!table.text(n).isEmpty(), qPrintable(QStringLiteral("text %1").arg(n)));
-        for (int n : shownHelp()) QVERIFY2(!table.help(n).isEmpty(), qPrintable(QStringLiteral("help %1").arg(n)));
+        for (int n : shownTexts())
+            QVERIFY2(!table.text(n).isEmpty(), qPrintable(QStringLiteral("text %1").arg(n)));
+        for (int n : shownHelp())
+            QVERIFY2(!table.help(n).isEmpty(), qPrintable(QStringLiteral("help %1").arg(n)));
 
         // Shortcut letters: one upper-case letter each, distinct within the Ctrl set.
         QSet<QString> ctrl;
@@ -78,7 +86,8 @@ private slots:
         // Module display captions fit their fields with a space to spare.
         const QList<QPair<int, int>> fields = {{252, 7}, {264, 7}, {267, 7}, {268, 5}, {269, 5}};
         for (const auto& [n, width] : fields)
-            QVERIFY2(table.text(n).size() < width, qPrintable(QStringLiteral("text %1: %2").arg(n).arg(table.text(n))));
+            QVERIFY2(table.text(n).size() < width,
+                     qPrintable(QStringLiteral("text %1: %2").arg(n).arg(table.text(n))));
         QCOMPARE(table.text(318).size(), 80);
     }
 };

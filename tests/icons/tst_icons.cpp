@@ -81,7 +81,9 @@ int visiblePixels(const QImage& img) {
     return n;
 }
 
-QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString two(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // Type codes the module knows; the others share the neutral picture.
 bool hasMeaning(int code) {
@@ -93,7 +95,7 @@ bool hasMeaning(int code) {
 class TestIcons : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void agreedPathsAndSizes_data();
     void agreedPathsAndSizes();
     void documentedIconsRenderCleanly_data();
@@ -137,8 +139,8 @@ void TestIcons::agreedPathsAndSizes() {
     QVERIFY(r.isValid());
     QCOMPARE(r.defaultSize(), size);
     const QList<Documented> doc = readmeIcons();
-    const auto it = std::find_if(doc.begin(), doc.end(),
-                                 [&](const Documented& d) { return d.path == path; });
+    const auto it =
+        std::find_if(doc.begin(), doc.end(), [&](const Documented& d) { return d.path == path; });
     QVERIFY2(it != doc.end(), "missing from README.md");
     QCOMPARE(it->size, size);
 }
@@ -197,7 +199,8 @@ void TestIcons::differentFilesLookDifferent() {
         const QImage img = render(path, r.defaultSize() * 2);
         QCryptographicHash h(QCryptographicHash::Sha1);
         h.addData(QByteArray::number(img.width()) + 'x' + QByteArray::number(img.height()));
-        h.addData(QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+        h.addData(
+            QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
         const QByteArray look = h.result();
         const auto seen = fileByLook.constFind(look);
         if (seen != fileByLook.cend())
@@ -221,9 +224,8 @@ void TestIcons::meaningfulTypesHaveOwnPictures() {
     for (int code = 0; code < 64; ++code) {
         const QString file = aliases.value(QStringLiteral("type/%1.svg").arg(two(code)));
         if (hasMeaning(code))
-            QVERIFY2(uses.value(file) == 1, qPrintable(QStringLiteral("type %1 shares %2")
-                                                           .arg(code)
-                                                           .arg(file)));
+            QVERIFY2(uses.value(file) == 1,
+                     qPrintable(QStringLiteral("type %1 shares %2").arg(code).arg(file)));
         else
             QCOMPARE(uses.value(file), 64 - 46);  // the 18 codes without a meaning
     }

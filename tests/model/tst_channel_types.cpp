@@ -5,7 +5,7 @@
 
 class TstChannelTypes : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void addresses_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("address");
@@ -30,7 +30,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QList<int>>("bytes");  // byte, value pairs
         QTest::newRow("timer") << 3 << QList<int>{15, 248};
-        QTest::newRow("realtime") << 6 << QList<int>{2, 255, 4, 255, 7, 255, 9, 255, 12, 255, 14, 255, 17, 255, 19, 255};
+        QTest::newRow("realtime") << 6 << QList<int>{2,  255, 4,  255, 7,  255, 9,  255,
+                                                     12, 255, 14, 255, 17, 255, 19, 255};
         QTest::newRow("master") << 7 << QList<int>{2, 255, 19, 255};
         QTest::newRow("intruder") << 8 << QList<int>{1, 248};
         QTest::newRow("water") << 14 << QList<int>{1, 248};
@@ -38,7 +39,8 @@ private slots:
         QTest::newRow("isa") << 32 << QList<int>{1, 248};
         QTest::newRow("roller blind") << 40 << QList<int>{1, 0, 5, 248};
         QTest::newRow("roller master") << 42 << QList<int>{1, 0, 2, 248, 3, 248};
-        QTest::newRow("setpoint") << 48 << QList<int>{1, 0, 2, 248, 3, 248, 5, 255, 7, 255, 26, 248};
+        QTest::newRow("setpoint") << 48
+                                  << QList<int>{1, 0, 2, 248, 3, 248, 5, 255, 7, 255, 26, 248};
         QTest::newRow("flip-flop") << 2 << QList<int>{15, 0};
     }
     void defaults() {
@@ -48,7 +50,8 @@ private slots:
         image->ChannelData[10].fill(0x33);  // a new type always starts from the template
         image->ChannelExtra[10].fill(0x44);
         SetChannelType(*image, 10, static_cast<std::uint8_t>(type));
-        for (int i = 0; i < bytes.size(); i += 2) QCOMPARE(int(image->ChannelData[10][bytes[i]]), bytes[i + 1]);
+        for (int i = 0; i < bytes.size(); i += 2)
+            QCOMPARE(int(image->ChannelData[10][bytes[i]]), bytes[i + 1]);
         QCOMPARE(int(image->type(10)), type);
         QCOMPARE(int(image->OldChannelType[10]), type);
         QCOMPARE(image->ChannelData[10][30], 0);

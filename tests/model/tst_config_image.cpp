@@ -5,7 +5,7 @@
 
 class TstConfigImage : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void newConfigDefaults() {
         auto image = std::make_unique<ConfigImage>();
         image->MainSettings.fill(0x55);
@@ -22,7 +22,10 @@ private slots:
         }
         QCOMPARE(image->ChannelData[5][7], 0);
         for (int n = 0; n < 160; ++n) {
-            const int expected = n == 11 ? 127 : (n == 26 || n == 34) ? 2 : (n == 51 || n == 55) ? 1 : 0;
+            const int expected = n == 11                ? 127
+                                 : (n == 26 || n == 34) ? 2
+                                 : (n == 51 || n == 55) ? 1
+                                                        : 0;
             QCOMPARE(int(image->MainSettings[n]), expected);
         }
         // Settings above the holiday calendar are carried over.
@@ -52,7 +55,7 @@ private slots:
         image->MemMap[0x3B00 + 16 * 14] = 0xFE;  // 254 and above are not text
         image->MemMap[0x3B00 + 16 * 14 + 1] = 'I';
         image->MemMap[0x3B00 + 16 * 15] = 'D';
-        image->MemMap[0x2000 + 32 * 4] = 0x80;   // the euro sign of the code page
+        image->MemMap[0x2000 + 32 * 4] = 0x80;  // the euro sign of the code page
         image->MemMap[32 * 6] = 0xC5;
         image->MemMap[0x1000 + 32 * 6 + 31] = 0x77;
         image->MemMap[0x3900 + 4 * 63 + 3] = 0x42;

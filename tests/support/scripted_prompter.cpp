@@ -13,7 +13,8 @@ Prompter::Answer ScriptedPrompter::askYesNo(const QString& text, const QString& 
     return answers.takeFirst();
 }
 
-Prompter::Answer ScriptedPrompter::askYesNoCancel(const QString& text, const QString& title, Icon icon) {
+Prompter::Answer ScriptedPrompter::askYesNoCancel(const QString& text, const QString& title,
+                                                  Icon icon) {
     shown.append({QStringLiteral("yesnocancel"), text, title, icon});
     if (answers.isEmpty()) {
         unscripted = true;
@@ -22,7 +23,8 @@ Prompter::Answer ScriptedPrompter::askYesNoCancel(const QString& text, const QSt
     return answers.takeFirst();
 }
 
-QString ScriptedPrompter::openFileName(const QString& title, const QString&, const QString& initial) {
+QString ScriptedPrompter::openFileName(const QString& title, const QString&,
+                                       const QString& initial) {
     shown.append({QStringLiteral("open"), initial, title, Icon::None});
     if (fileNames.isEmpty()) {
         unscripted = true;
@@ -31,7 +33,8 @@ QString ScriptedPrompter::openFileName(const QString& title, const QString&, con
     return fileNames.takeFirst();
 }
 
-QString ScriptedPrompter::saveFileName(const QString& title, const QString&, const QString& initial) {
+QString ScriptedPrompter::saveFileName(const QString& title, const QString&,
+                                       const QString& initial) {
     shown.append({QStringLiteral("save"), initial, title, Icon::None});
     if (fileNames.isEmpty()) {
         unscripted = true;

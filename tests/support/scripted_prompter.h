@@ -9,7 +9,7 @@
 // Answers questions and file dialogs from a script and records everything it was asked,
 // so no test ever blocks on a dialog. An unscripted question fails the test.
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     struct Shown {
         QString kind;  // "message", "yesno", "yesnocancel", "open", "save"
         QString text;
@@ -17,16 +17,18 @@ public:
         Icon icon = Icon::None;
     };
 
-    QList<Answer> answers;     // for askYesNo / askYesNoCancel, in order
-    QStringList fileNames;     // for openFileName / saveFileName, in order ("" = cancel)
+    QList<Answer> answers;  // for askYesNo / askYesNoCancel, in order
+    QStringList fileNames;  // for openFileName / saveFileName, in order ("" = cancel)
     QList<Shown> shown;
     int beeps = 0;
 
     void message(const QString& text, const QString& title, Icon icon) override;
     Answer askYesNo(const QString& text, const QString& title, Icon icon) override;
     Answer askYesNoCancel(const QString& text, const QString& title, Icon icon) override;
-    QString openFileName(const QString& title, const QString& filter, const QString& initial) override;
-    QString saveFileName(const QString& title, const QString& filter, const QString& initial) override;
+    QString openFileName(const QString& title, const QString& filter,
+                         const QString& initial) override;
+    QString saveFileName(const QString& title, const QString& filter,
+                         const QString& initial) override;
     void beep() override { ++beeps; }
 
     QStringList messages() const;

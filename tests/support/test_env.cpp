@@ -26,8 +26,10 @@ std::unique_ptr<ConfigImage> richImage() {
     auto image = newImage();
     ConfigImage& im = *image;
     for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
-        for (int i = 1; i < 32; ++i) im.ChannelData[ch][i] = static_cast<std::uint8_t>((ch * 7 + i * 13) & 0xFF);
-        for (int i = 0; i < 32; ++i) im.ChannelExtra[ch][i] = static_cast<std::uint8_t>((ch * 3 + i * 11 + 1) & 0xFF);
+        for (int i = 1; i < 32; ++i)
+            im.ChannelData[ch][i] = static_cast<std::uint8_t>((ch * 7 + i * 13) & 0xFF);
+        for (int i = 0; i < 32; ++i)
+            im.ChannelExtra[ch][i] = static_cast<std::uint8_t>((ch * 3 + i * 11 + 1) & 0xFF);
         const std::uint8_t type = static_cast<std::uint8_t>(ch % 52);
         im.ChannelData[ch][0] = type;
         im.OldChannelType[ch] = type;
@@ -35,10 +37,13 @@ std::unique_ptr<ConfigImage> richImage() {
         im.ChannelText[ch] = QStringLiteral("Kanal %1 æøå €").arg(ch);
     }
     for (int r = 0; r < ConfigImage::UsedLogicLines; ++r)
-        for (int i = 0; i < 4; ++i) im.LogicLine[r][i] = static_cast<std::uint8_t>((r * 5 + i) & 0xFF);
-    for (int k = 0; k < 8; ++k) im.LogicText[k] = QStringLiteral("Block %1, line one\r\nline two").arg(k);
+        for (int i = 0; i < 4; ++i)
+            im.LogicLine[r][i] = static_cast<std::uint8_t>((r * 5 + i) & 0xFF);
+    for (int k = 0; k < 8; ++k)
+        im.LogicText[k] = QStringLiteral("Block %1, line one\r\nline two").arg(k);
     im.LogicText[8] = QStringLiteral("General description, with comma");
-    for (int n = 0; n <= ConfigImage::FileSettingsLast; ++n) im.MainSettings[n] = static_cast<std::uint8_t>((n * 17 + 3) & 0xFF);
+    for (int n = 0; n <= ConfigImage::FileSettingsLast; ++n)
+        im.MainSettings[n] = static_cast<std::uint8_t>((n * 17 + 3) & 0xFF);
     im.MainSettings[11] = 127;
     for (int k = 0; k < 14; ++k) im.SmsText[k] = QStringLiteral("SMS %1").arg(k);
     im.SmsIdInfo = QStringLiteral("Identification text of 32 chars");

@@ -13,7 +13,9 @@
 // in parallel.
 struct TestEnv {
     QTemporaryDir dir;
-    AppPaths paths = AppPaths::inFolder(dir.path() + QStringLiteral("/config"), QStringLiteral(M2080_SOURCE_DIR) + QStringLiteral("/resources"));
+    AppPaths paths =
+        AppPaths::inFolder(dir.path() + QStringLiteral("/config"),
+                           QStringLiteral(M2080_SOURCE_DIR) + QStringLiteral("/resources"));
     QString file(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
 };
 

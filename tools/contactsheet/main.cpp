@@ -205,8 +205,9 @@ int contactSheet(const QString& out) {
                     x = kMargin;
                     y += tileH + kGap;
                 }
-                if (p) drawTile(*p, QPoint(x, y + tileH - tileSize(icon->size, fm, 0).height()),
-                                *icon, fm);
+                if (p)
+                    drawTile(*p, QPoint(x, y + tileH - tileSize(icon->size, fm, 0).height()), *icon,
+                             fm);
                 x += tileW + kGap;
             }
             y += tileH + 2 * kGap;

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     }
     ConfigImage image;
     NewConfig(image);
-    image.LogicText[ConfigImage::GeneralText] = QStringLiteral("Example house: lights, stairs timer, garden clock, blinds");
+    image.LogicText[ConfigImage::GeneralText] =
+        QStringLiteral("Example house: lights, stairs timer, garden clock, blinds");
 
     auto type = [&](int ch, std::uint8_t code, const char* text) {
         SetChannelType(image, ch, code);
