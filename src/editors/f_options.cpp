@@ -35,7 +35,7 @@ struct F_options::Impl {
 };
 
 F_options::F_options(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), d(new Impl(session, this)) {
+    : QWidget(parent, Qt::Window), d(std::make_unique<Impl>(session, this)) {
     setObjectName(QStringLiteral("F_options"));
     // The window is small by design; its pages are laid out for Arial 8 pt.
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -83,7 +83,6 @@ F_options::~F_options() {
     d->ctx.closing = true;
     const std::vector<OptionsPage*> frames = d->ctx.frames();
     for (OptionsPage* page : frames) delete page;
-    delete d;
 }
 
 void F_options::setPageKey(const QString& key) {

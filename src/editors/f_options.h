@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "files/session.h"
 
-// The options window: one persistent, non-modal window beside the main window that shows
-// one setup page at a time. It reaches the main window only through its signals.
+// F_options lives as long as the main window and is never modal, so the user can keep it
+// open beside the grid while moving from channel to channel. It knows the main window only
+// through its signals.
 class F_options : public QWidget {
     Q_OBJECT
   public:
@@ -38,5 +40,5 @@ class F_options : public QWidget {
 
   private:
     struct Impl;
-    Impl* d;
+    std::unique_ptr<Impl> d;
 };

@@ -13,7 +13,7 @@ constexpr char HelpProperty[] = "m2080Help";
 }  // namespace
 
 OptionsContext::OptionsContext(Session& s, QWidget* form)
-    : QObject(form), session(s), image(s.image), form_(form) {}
+    : session(s), image(s.image), form_(form) {}
 
 void OptionsContext::setHelp(QWidget* field, const QString& tag, int help) {
     field->setProperty(TagProperty, tag);

@@ -41,7 +41,6 @@ SerialTransfer::SerialTransfer(ConfigImage& image, const LanguageTable& texts, P
       image_(image),
       texts_(texts),
       prompter_(prompter),
-      port_(this),
       parser_(image.MemMap) {
     // Tick counts are what the user waits: a coarse timer may run 5 % fast.
     Timer1.setInterval(TickMs);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -11,7 +12,9 @@
 
 namespace {
 constexpr int StartTimeoutMs = 5000;
-constexpr int StopWaitMs = 2000;
+constexpr int StopGraceMs = 2000;
+// On exit the emulator gets a short while to save its memory before it is killed.
+constexpr int ExitWaitMs = 500;
 }  // namespace
 
 EmulatorProcess::EmulatorProcess(QString program, QObject* parent)
@@ -28,12 +31,23 @@ EmulatorProcess::EmulatorProcess(QString program, QObject* parent)
                  .arg(program_)
                  .arg(StartTimeoutMs / 1000));
     });
+    killTimer_.setSingleShot(true);
+    killTimer_.setInterval(StopGraceMs);
+    connect(&killTimer_, &QTimer::timeout, this, [this] { process_.kill(); });
     connect(&process_, &QProcess::readyReadStandardOutput, this, &EmulatorProcess::readFirstLine);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
+        if (error != QProcess::FailedToStart) return;
+        if (stopping_)
+            stopDone();
+        else
             fail(program_ + QStringLiteral(": ") + process_.errorString());
     });
     connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus) {
+        // Stopping on purpose is no news for the listeners.
+        if (stopping_) {
+            stopDone();
+            return;
+        }
         if (port_.isEmpty()) {
             const QString detail =
                 QString::fromLocal8Bit(process_.readAllStandardError()).trimmed();
@@ -47,7 +61,10 @@ EmulatorProcess::EmulatorProcess(QString program, QObject* parent)
 }
 
 EmulatorProcess::~EmulatorProcess() {
-    stop();
+    if (!isRunning()) return;
+    disconnect(&process_, nullptr, this, nullptr);
+    process_.terminate();
+    if (!process_.waitForFinished(ExitWaitMs)) process_.kill();
 }
 
 QString EmulatorProcess::besideExecutable() {
@@ -55,7 +72,11 @@ QString EmulatorProcess::besideExecutable() {
 }
 
 void EmulatorProcess::start() {
-    if (process_.state() != QProcess::NotRunning) return;
+    if (stopping_) {
+        restartAfterStop_ = true;
+        return;
+    }
+    if (isRunning()) return;
     firstLine_.clear();
     port_.clear();
     startTimeout_.start();
@@ -64,15 +85,18 @@ void EmulatorProcess::start() {
 
 void EmulatorProcess::stop() {
     startTimeout_.stop();
-    if (process_.state() == QProcess::NotRunning) return;
-    // Stopping on purpose is no news for the listeners.
-    const QSignalBlocker quiet(process_);
+    restartAfterStop_ = false;
     port_.clear();
+    if (!isRunning() || stopping_) return;
+    stopping_ = true;
     process_.terminate();
-    if (!process_.waitForFinished(StopWaitMs)) {
-        process_.kill();
-        process_.waitForFinished(StopWaitMs);
-    }
+    killTimer_.start();
+}
+
+void EmulatorProcess::stopDone() {
+    stopping_ = false;
+    killTimer_.stop();
+    if (std::exchange(restartAfterStop_, false)) start();
 }
 
 void EmulatorProcess::readFirstLine() {

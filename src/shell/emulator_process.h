@@ -16,9 +16,14 @@ class EmulatorProcess : public QObject {
     // The emulator beside the running executable.
     static QString besideExecutable();
 
-    // Starts it (once); ready or failed follows.
+    // Starts it (once); ready or failed follows. Started while a stop is still under way, it
+    // starts again as soon as the old one has ended.
     void start();
+    // Asks it to end and returns at once; it is killed if it has not ended after the grace
+    // time. The window never waits for it.
     void stop();
+    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    void setStopGrace(int ms) { killTimer_.setInterval(ms); }
     bool isReady() const { return !port_.isEmpty(); }
     QString portPath() const { return port_; }
 
@@ -30,10 +35,14 @@ class EmulatorProcess : public QObject {
   private:
     void readFirstLine();
     void fail(const QString& reason);
+    void stopDone();
 
     QString program_;
     QProcess process_;
     QTimer startTimeout_;
+    QTimer killTimer_;
+    bool stopping_ = false;
+    bool restartAfterStop_ = false;
     QByteArray firstLine_;
     QString port_;
 };

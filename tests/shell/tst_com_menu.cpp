@@ -97,6 +97,33 @@ class TstComMenu : public QObject {
         QTRY_VERIFY(!QFile::exists(port));
     }
 
+    // An emulator that ignores the request to end: stop() returns at once, the process is
+    // killed after the grace time, and a start asked for meanwhile follows when it has ended.
+    void stoppingNeverWaits() {
+        MainWindowFixture f;
+        const QString stubborn = f.env.file(QStringLiteral("stubborn-sim"));
+        writeFileBytes(stubborn, "#!/bin/sh\ntrap '' TERM\necho /dev/stubborn\nexec sleep 60\n");
+        QFile::setPermissions(stubborn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EmulatorProcess sim(stubborn);
+        sim.setStopGrace(300);
+        QSignalSpy ended(&sim, &EmulatorProcess::ended);
+        sim.start();
+        QTRY_VERIFY(sim.isReady());
+
+        sim.stop();
+        QVERIFY(sim.isRunning());
+        QVERIFY(!sim.isReady());
+        sim.start();
+        QVERIFY(!sim.isReady());
+        QTRY_VERIFY(sim.isReady());
+        QCOMPARE(sim.portPath(), QStringLiteral("/dev/stubborn"));
+        QCOMPARE(ended.size(), 0);
+
+        sim.stop();
+        QTRY_VERIFY(!sim.isRunning());
+        QCOMPARE(ended.size(), 0);
+    }
+
     void emulatorThatCannotStart() {
         MainWindowFixture f;
         EmulatorProcess missing(f.env.file(QStringLiteral("no-such-m2080sim")));
