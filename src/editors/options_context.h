@@ -11,7 +11,7 @@ class QLineEdit;
 class QWidget;
 class OptionsPage;
 
-// The field that last received the focus: F1 shows its help.
+// What F1 explains: the field the user is in (or was in before a message box took over).
 struct HelpTopic {
     QString tag;
     int help = 0;

@@ -7,8 +7,8 @@
 class EntryField;
 class QLabel;
 
-// Frame_Holiday_Setup ("Holiday"): sixteen holiday periods of the module, each a start and
-// an end day and month in packed BCD, in settings bytes 96..159.
+// Frame_Holiday_Setup: the module's holiday periods. Each period is four settings bytes
+// (start month, start day, end month, end day, packed BCD); an unused one is all zero.
 class PageHoliday : public OptionsPage {
     Q_OBJECT
   public:
@@ -17,9 +17,9 @@ class PageHoliday : public OptionsPage {
     void build() override;
 
     void UpdateCalender();
-    // Shows period Z and enables its boxes.
+    // Period Z becomes editable once its start month is set.
     void WakeKalset(int Z);
-    // Empties period Z in the image and on the page.
+    // Period Z is deleted: its bytes are cleared and its boxes emptied and locked.
     void killKalset(int Z);
 
   protected:

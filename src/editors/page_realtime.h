@@ -8,18 +8,17 @@ class EntryField;
 class QCheckBox;
 class QLabel;
 
-// Frame_RealTime_Setup: four time slots of a realtime channel (on time, off time, days and
-// holidays); with other captions the four trigger times of a master function.
+// Frame_RealTime_Setup: four switching slots (on, off, weekdays and the holiday day). A
+// master function shows the same frame for its own switching times.
 class PageRealtime : public OptionsPage {
     Q_OBJECT
   public:
     static constexpr char FrameName[] = "Frame_RealTime_Setup";
     static constexpr int Slots = 4;
     PageRealtime(OptionsContext& ctx, QWidget* parent);
-    // The realtime channel's page.
     void build() override;
-    // Fills the page for the current channel: Norm0_Master1 = 0 for a realtime channel,
-    // 1 for the trigger times of a master function.
+    // Norm0_Master1 picks the captions and help topics: 0 for a realtime channel, 1 for a
+    // master function's switching times.
     void Update_Realtime(int Norm0_Master1);
     void focusFirstSlot();
 

@@ -3,16 +3,17 @@
 #include <QString>
 #include <array>
 
-// A path's file name: the part after the last separator ('/' or '\'), when the path holds
-// one and is longer than 3 characters; otherwise the whole path.
+// The name shown for a path: what follows its last '/' or '\'. Paths of three characters or
+// less (a bare drive such as "C:\") are shown whole; hasFolder tells which case it was.
 QString FileNameOfPath(const QString& path, bool* hasFolder = nullptr);
 
-// The four recent-file entries of the File menu as data: caption and enabled state.
+// One File-menu entry for a recent file; an entry without a real path stays disabled.
 struct RecentEntry {
     QString caption;
     bool enabled = false;
 };
 
-// Puts ny at the top of the list in the documented order (old 4 drops out).
+// ny moves to the top; the entries above its old place move down by one, so a file opened
+// again is never listed twice, and a new one pushes the oldest out.
 void ReorderRecentFiles(std::array<QString, 4>& files, const QString& ny);
 std::array<RecentEntry, 4> RecentEntries(const std::array<QString, 4>& files);

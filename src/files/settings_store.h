@@ -32,7 +32,7 @@ struct AppSettings {
     QString Startup;
     QString Author;
 
-    // Reads every key in the documented order; a damaged number falls back to its default.
+    // Reads every key; a damaged number falls back to its default.
     static AppSettings read(const SettingsStore& store, const QString& programDir);
     static QString defaultDataFile(const QString& programDir);
     static std::array<QString, 3> defaultLanguageFiles(const QString& programDir);

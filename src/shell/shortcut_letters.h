@@ -5,8 +5,9 @@
 
 #include "files/language.h"
 
-// The twelve shortcut letters of the main window: the first character of a language text,
-// or a fixed letter when the text is empty. Ctrl for all but Exit, which takes Alt.
+// The main window's keyboard shortcuts follow the language: each letter is the first
+// character of its text, so the menu caption and the key agree; an empty text keeps the
+// English letter. Exit goes with Alt, all others with Ctrl.
 enum class Shortcut {
     Basic,
     Logic,
