@@ -5,6 +5,7 @@
 
 #include "link/analog_value.h"
 #include "model/channel_types.h"
+#include "model/settings_bytes.h"
 
 namespace {
 // num / den (den > 0) limited to 0..255, then rounded to the nearest integer, a half to the
@@ -119,7 +120,7 @@ std::optional<QString> ComputeDerivedBytes(Block& block, int type, int lastChann
 
 std::optional<QString> ApplyDerivedBytes(ConfigImage& image) {
     auto blocks = image.ChannelData;
-    const int lastByte = image.MainSettings[ConfigImage::LastChannelByte];
+    const int lastByte = image.MainSettings[SettingsByte::LastChannel];
     for (int ch = 0; ch <= image.lastChannel(); ++ch) {
         if (auto failure = ComputeDerivedBytes(blocks[ch], image.type(ch) & TypeMask, lastByte))
             return QStringLiteral("channel %1 ").arg(Num_2_Channel(static_cast<std::uint8_t>(ch))) +

@@ -1,5 +1,7 @@
 #include "link/transfer_rules.h"
 
+#include "model/settings_bytes.h"
+
 WriteVerdict TakeWriteVerdict(QByteArrayView waiting) {
     WriteVerdict verdict;
     if (waiting.size() < 3) {
@@ -25,7 +27,8 @@ int WriteOutcomeText(char verdict, bool aborted) {
 namespace ModuleFirmware {
 
 int Version(const ConfigImage& image) {
-    return image.MemMap[MemoryMap::Settings] * 256 + image.MemMap[MemoryMap::Settings + 1];
+    return image.MemMap[MemoryMap::Settings + SettingsByte::FirmwareHigh] * 256 +
+           image.MemMap[MemoryMap::Settings + SettingsByte::FirmwareLow];
 }
 
 Check Classify(int version) {
@@ -34,7 +37,10 @@ Check Classify(int version) {
 }
 
 void ClearSettingsUnknownToOlder(ConfigImage& image) {
-    for (const int n : {13, 14, 52, 53, 54, 55}) image.MainSettings[n] = 0;
+    using namespace SettingsByte;
+    for (const int n : {EventOutput, DialOutMethod, CounterSize, DialInPassword, DialInRestriction,
+                        SmsResponseTime})
+        image.MainSettings[n] = 0;
 }
 
 }  // namespace ModuleFirmware

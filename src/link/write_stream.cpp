@@ -2,6 +2,7 @@
 
 #include "files/hex_record.h"
 #include "link/derived_bytes.h"
+#include "model/settings_bytes.h"
 
 namespace {
 std::uint8_t bcd(int value) {
@@ -54,15 +55,16 @@ bool SetClockBytes(ConfigImage& image, const QDateTime& clock) {
     if (!clockFits(clock)) return false;
     const QDate date = clock.date();
     const QTime time = clock.time();
+    using namespace SettingsByte;
     auto& s = image.MainSettings;
-    s[5] = bcd(date.day());
-    s[6] = static_cast<std::uint8_t>(date.dayOfWeek());  // 1 Monday .. 7 Sunday
-    s[7] = bcd(date.month());
-    s[8] = bcd(date.year() / 100);
-    s[9] = bcd(date.year() % 100);
-    s[3] = bcd(time.hour());
-    s[4] = bcd(time.minute());
-    s[10] = bcd(time.second());
+    s[ClockDay] = bcd(date.day());
+    s[ClockWeekday] = static_cast<std::uint8_t>(date.dayOfWeek());  // 1 Monday .. 7 Sunday
+    s[ClockMonth] = bcd(date.month());
+    s[ClockCentury] = bcd(date.year() / 100);
+    s[ClockYear] = bcd(date.year() % 100);
+    s[ClockHours] = bcd(time.hour());
+    s[ClockMinutes] = bcd(time.minute());
+    s[ClockSeconds] = bcd(time.second());
     return true;
 }
 
