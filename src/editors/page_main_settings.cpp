@@ -5,13 +5,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include "editors/entry_field.h"
 #include "editors/entry_rules.h"
+#include "files/time_now.h"
 #include "model/channel_types.h"
+#include "model/time_text.h"
 
 namespace {
 constexpr int PcTime = 2, AutoSumWin = 12, LastChannel = 11, EventOutput = 13, MuxCount = 48,
@@ -139,16 +139,6 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
     });
 }
 
-QString PageMainSettings::GetTimeNow(const LanguageTable& texts, const QDateTime& now) {
-    const int w = now.date().dayOfWeek() % 7 + 1;  // 1 = Sunday .. 7 = Saturday
-    // The weekday name leads already; a long date format that names it again drops it.
-    QString format = QLocale().dateFormat(QLocale::LongFormat);
-    static const QRegularExpression weekday(QStringLiteral("^d{3,4}[,.]?\\s*|[,.]?\\s*d{3,4}$"));
-    format.remove(weekday);
-    return texts.text(188 + w) + QStringLiteral("  ") + QLocale().toString(now.date(), format) +
-           QStringLiteral("  ") + now.time().toString(QStringLiteral("HH:mm"));
-}
-
 int PageMainSettings::noChannelsIndex(int lastChannel) {
     const int n = 127 - lastChannel;
     if (n < 0) return -1;
@@ -197,7 +187,7 @@ void PageMainSettings::build() {
     L_generelBeskriv->setText(text(37));
     Lbl_DeviceNo->setText(text(19));
 
-    T_DeviceNo->setText(Entry::FormatMask(s[DeviceNo], QStringLiteral("00")));
+    T_DeviceNo->setText(FormatMask(s[DeviceNo], QStringLiteral("00")));
     // The device number belongs to the printer event output.
     T_DeviceNo->setEnabled(s[EventOutput] == 0);
     emit ctx.editMenuRefreshNeeded();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDateTime>
-
 #include "editors/options_page.h"
 
 class EntryField;
@@ -21,8 +19,6 @@ class PageMainSettings : public OptionsPage {
 
     // Opening a counter (26), bus time (30) or multiplexer (31) channel focuses its combo box.
     void focusCombo(int type);
-    // The clock text: weekday name, the long date and the time "HH:MM".
-    static QString GetTimeNow(const LanguageTable& texts, const QDateTime& now);
     // Combo_NoChannels list index of a stored last channel (byte 11); halves round to even.
     static int noChannelsIndex(int lastChannel);
 
