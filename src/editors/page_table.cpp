@@ -7,10 +7,11 @@
 #include "editors/page_main_settings.h"
 #include "editors/page_realtime.h"
 #include "editors/page_timer.h"
+#include "model/product.h"
 
 const std::vector<KeyPageRow>& KeyPageTable() {
     static const std::vector<KeyPageRow> rows = {
-        {"omkring", 0, -1, "Halvitron M2080", &MakePage<PageAbout>},
+        {"omkring", 0, -1, Product::Name, &MakePage<PageAbout>},
         {"mainsetup", 9, -1, nullptr, &MakePage<PageMainSettings>},
         {"logic", 10, -1, nullptr, nullptr},
         {"Holiday", 14, -1, nullptr, &MakePage<PageHoliday>},
