@@ -1,5 +1,6 @@
 #include "link/transfer_rules.h"
 
+#include "link/transfer_texts.h"
 #include "model/settings_bytes.h"
 
 WriteVerdict TakeWriteVerdict(QByteArrayView waiting) {
@@ -18,10 +19,10 @@ WriteVerdict TakeWriteVerdict(QByteArrayView waiting) {
 }
 
 int WriteOutcomeText(char verdict, bool aborted) {
-    if (aborted) return 182;
-    if (verdict == '0') return 181;
-    if (verdict == '4') return 179;
-    return 182;
+    if (aborted) return TransferText::ModuleError;
+    if (verdict == '0') return TransferText::WriteDone;
+    if (verdict == '4') return TransferText::NoAnswer;
+    return TransferText::ModuleError;
 }
 
 namespace ModuleFirmware {

@@ -2,6 +2,7 @@
 
 #include "files/hex_record.h"
 #include "link/derived_bytes.h"
+#include "link/transfer_texts.h"
 #include "model/settings_bytes.h"
 
 namespace {
@@ -84,15 +85,15 @@ QString DisplayCaptions(const LanguageTable& texts) {
 int PhaseStatusText(int phase) {
     switch (phase) {
         case 1:
-            return 183;
+            return TransferText::SendingParameters;
         case 3:
-            return 184;
+            return TransferText::SendingTexts;
         case 4:
-            return 186;
+            return TransferText::SendingLogicTexts;
         case 5:
-            return 185;
+            return TransferText::SendingLogicLines;
         case 7:
-            return 184;
+            return TransferText::SendingTexts;
         default:
             return 0;
     }
@@ -104,8 +105,10 @@ std::variant<WriteStream, StreamError> BuildWriteStream(ConfigImage& image,
     // Everything that can fail is settled before the image changes or a record exists.
     if (!clockFits(clock))
         return StreamError{
-            177, QStringLiteral("the clock %1 cannot be sent").arg(clock.toString(Qt::ISODate))};
-    if (auto failure = ApplyDerivedBytes(image)) return StreamError{177, *failure};
+            TransferText::CommunicationError,
+            QStringLiteral("the clock %1 cannot be sent").arg(clock.toString(Qt::ISODate))};
+    if (auto failure = ApplyDerivedBytes(image))
+        return StreamError{TransferText::CommunicationError, *failure};
     SetClockBytes(image, clock);
 
     const QString smsTexts = texts.text(318);
