@@ -7,6 +7,7 @@
 #include "editors/page_main_settings.h"
 #include "editors/page_realtime.h"
 #include "editors/page_timer.h"
+#include "model/channel_types.h"
 #include "model/product.h"
 
 const std::vector<KeyPageRow>& KeyPageTable() {
@@ -24,9 +25,10 @@ const std::vector<KeyPageRow>& KeyPageTable() {
 
 const std::vector<TypePageRow>& TypePageTable() {
     static const std::vector<TypePageRow> rows = {
-        {{0, 1, 2}, &MakePage<PageBasic>},
-        {{3, 4, 5}, &MakePage<PageTimer>},
-        {{6}, &MakePage<PageRealtime>},
+        {{ChannelType::Mono, ChannelType::Blank, ChannelType::FlipFlop}, &MakePage<PageBasic>},
+        {{ChannelType::Timer, ChannelType::ImpulseTimer, ChannelType::OnePulseTimer},
+         &MakePage<PageTimer>},
+        {{ChannelType::Realtime}, &MakePage<PageRealtime>},
     };
     return rows;
 }

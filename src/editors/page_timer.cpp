@@ -108,7 +108,7 @@ void PageTimer::build() {
     for (int i = 0; i < 6; ++i) L_TimerBenaevn[i]->setText(text(units[i % 3]));
     Timer_NoPulses->setText(LogicChannel(byte(StartChannel), 0, 0));
 
-    Chk_TimPuls->setChecked(type == 5);
+    Chk_TimPuls->setChecked(type == ChannelType::OnePulseTimer);
     Chk_TimPuls->setVisible(!impulse);
     if (impulse) {
         if (PageDescription* description = PageDescription::of(ctx))
@@ -147,7 +147,7 @@ void PageTimer::O_TimerMode_Click(int index) {
 }
 
 void PageTimer::Chk_TimPuls_Click() {
-    setType(Chk_TimPuls->isChecked() ? 5 : ChannelType::Timer);
+    setType(Chk_TimPuls->isChecked() ? ChannelType::OnePulseTimer : ChannelType::Timer);
     setRowLabels(false);
 }
 

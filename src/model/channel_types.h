@@ -18,6 +18,7 @@ inline constexpr std::uint8_t Blank = 1;
 inline constexpr std::uint8_t FlipFlop = 2;
 inline constexpr std::uint8_t Timer = 3;
 inline constexpr std::uint8_t ImpulseTimer = 4;
+inline constexpr std::uint8_t OnePulseTimer = 5;
 inline constexpr std::uint8_t Realtime = 6;
 inline constexpr std::uint8_t Master = 7;
 inline constexpr std::uint8_t Intruder = 8;
