@@ -8,6 +8,8 @@
 #include "files/config_file.h"
 #include "link/port_names.h"
 #include "link/serial_transfer.h"
+#include "link/transfer_rules.h"
+#include "link/transfer_texts.h"
 
 namespace TransferTools {
 
@@ -31,19 +33,19 @@ using namespace Cli;
 // What the status line says, in the command line's English.
 QString statusWords(int text) {
     switch (text) {
-        case 183:
+        case TransferText::SendingParameters:
             return QStringLiteral("sending channel parameters");
-        case 184:
+        case TransferText::SendingTexts:
             return QStringLiteral("sending texts");
-        case 185:
+        case TransferText::SendingLogicLines:
             return QStringLiteral("sending logic lines");
-        case 186:
+        case TransferText::SendingLogicTexts:
             return QStringLiteral("sending logic descriptions");
-        case 187:
+        case TransferText::Reading:
             return QStringLiteral("reading from the module");
-        case 188:
+        case TransferText::Waiting:
             return QStringLiteral("waiting for the module's answer");
-        case 180:
+        case TransferText::DataReceived:
             return QStringLiteral("data received");
         default:
             return QString();
@@ -138,13 +140,13 @@ int runWrite(const QStringList& argv) {
     transfer.setPortName(*port);
     const TransferResult r = run(transfer, true);
     switch (r.text) {
-        case 181:
+        case TransferText::WriteDone:
             err(QStringLiteral("Written: the module accepted the configuration (verdict 0)."));
             return Ok;
-        case 177:
+        case TransferText::CommunicationError:
             err(QStringLiteral("Communication error: ") + r.detail);
             break;
-        case 179:
+        case TransferText::NoAnswer:
             err(QStringLiteral("No answer from the module: the write is not confirmed."));
             break;
         default:
@@ -180,7 +182,7 @@ int runRead(const QStringList& argv) {
     LanguageTable texts;
     loadTexts(languageFile(args), texts);
     // The question is answered by the command line; it is asked in English.
-    texts.LangText[309] = QStringLiteral(
+    texts.LangText[TransferText::ReadNewerFirmware] = QStringLiteral(
         "The module's firmware is newer than this program supports. Read it anyway?");
 
     auto image = std::make_unique<ConfigImage>();
@@ -190,9 +192,9 @@ int runRead(const QStringList& argv) {
     transfer.setPortName(*port);
     const TransferResult r = run(transfer, false);
     if (!r.success) {
-        if (r.text == 177)
+        if (r.text == TransferText::CommunicationError)
             err(QStringLiteral("Communication error: ") + r.detail);
-        else if (r.firmware > 0x0300)
+        else if (r.firmware > ModuleFirmware::Supported)
             err(QStringLiteral("Not read: the module's firmware %1 is newer than 0x0300 "
                                "(--accept-newer reads it anyway).")
                     .arg(hex4(r.firmware)));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/channel_text.h"
+
 namespace Entry {
 
 bool isClearKey(int keyCode) {
@@ -12,14 +14,6 @@ int digitOf(int keyCode) {
     if (keyCode >= 48 && keyCode <= 57) return keyCode - 48;
     if (keyCode >= 96 && keyCode <= 105) return keyCode - 96;
     return -1;
-}
-
-QString FormatMask(int value, const QString& mask) {
-    return QStringLiteral("%1").arg(value, int(mask.size()), 10, QLatin1Char('0'));
-}
-
-QString Bcd2(int value) {
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 Result NumIn(bool& firstKeystroke, int oldval, int minval, int maxval, int keyval) {
@@ -67,80 +61,25 @@ bool NummaxRangeIn(bool& firstKeystroke, int stored, int keyCode, int maxrange, 
 ChannelResult ChannelIn(std::uint8_t stored, int keyCode, bool pseudo) {
     const int p = stored & 7;
     const int g = stored & 248;
-    if (isClearKey(keyCode)) return {248, true};
+    if (isClearKey(keyCode)) return {ChannelRef::None, true};
     if (keyCode >= 65 && keyCode <= 80) return {std::uint8_t((keyCode - 65) * 8 + p), true};
     if (keyCode >= 49 && keyCode <= 56) return {std::uint8_t(keyCode - 49 + g), true};
     if (keyCode >= 97 && keyCode <= 104) return {std::uint8_t(keyCode - 97 + g), true};
     if (pseudo) {
         switch (keyCode) {
             case 88:
-                return {std::uint8_t(128 + p), true};  // X
+                return {std::uint8_t(ChannelRef::PseudoFirst + p), true};  // X
             case 89:
-                return {std::uint8_t(136 + p), true};  // Y
+                return {std::uint8_t(ChannelRef::PseudoFirst + 8 + p), true};  // Y
             case 90:
-                return {std::uint8_t(144 + p), true};  // Z
+                return {std::uint8_t(ChannelRef::PseudoFirst + 16 + p), true};  // Z
             case 87:
-                return {std::uint8_t(152 + p), true};  // W
+                return {std::uint8_t(ChannelRef::PseudoFirst + 24 + p), true};  // W
             default:
                 break;
         }
     }
     return {stored, false};
-}
-
-QString LogicChannel(int value, int chmode, int oi1i2) {
-    if (value >= 160) return QStringLiteral("-----");
-    QString prefix;
-    if (oi1i2 == 1) {
-        switch (chmode & 160) {
-            case 0:
-                prefix = QStringLiteral("  ");
-                break;
-            case 32:
-                prefix = QStringLiteral("--");
-                break;
-            case 128:
-                prefix = QStringLiteral("/ ");
-                break;
-            default:
-                prefix = QStringLiteral("\\ ");
-                break;
-        }
-    } else if (oi1i2 == 2) {
-        switch (chmode & 80) {
-            case 0:
-                prefix = QStringLiteral("  ");
-                break;
-            case 16:
-                prefix = QStringLiteral("--");
-                break;
-            case 64:
-                prefix = QStringLiteral("/ ");
-                break;
-            default:
-                prefix = QStringLiteral("\\ ");
-                break;
-        }
-    }
-    const QChar digit = QChar(char16_t(u'1' + (value & 7)));
-    if (value >= 128) {
-        static const char16_t pseudo[] = {u'X', u'Y', u'Z', u'W'};
-        return prefix + QChar(pseudo[((value & 152) - 128) / 8]) + digit;
-    }
-    return prefix + QChar(char16_t(u'A' + (value & 120) / 8)) + digit;
-}
-
-int SecondsAt(const Block& row, int of1) {
-    return row[of1 + 1] + row[of1 + 2] * 256 + row[of1 + 3] * 65536;
-}
-
-std::array<QString, 3> SekToTimer(const Block& row, int of1) {
-    const int s = SecondsAt(row, of1);
-    const int hours = s / 3600;
-    const int minutes = (s - 3600 * hours) / 60;
-    const int seconds = s - 3600 * hours - 60 * minutes;
-    const QString mask = QStringLiteral("00");
-    return {FormatMask(hours, mask), FormatMask(minutes, mask), FormatMask(seconds, mask)};
 }
 
 std::array<QString, 3> TimerPartIn(Block& row, int time, int part, int digit,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/config_image.h"
+#include "model/time_text.h"
 
 // The entry rules of the setup pages without any widget: each takes the stored value and the
 // key, and gives the new value and the text its box shows. The options window applies them to
@@ -21,11 +22,6 @@ bool isClearKey(int keyCode);
 // 0..9 for a digit key of the main row or the numeric pad, else -1.
 int digitOf(int keyCode);
 
-// value written with at least as many digits as the mask has ("00" -> 07, "000" -> 007).
-QString FormatMask(int value, const QString& mask);
-// A packed-BCD byte as its two decimal digits ("00" mask on the hexadecimal form).
-QString Bcd2(int value);
-
 // Two decimal digits held as packed BCD (hours, minutes, days, months); the bounds are packed too.
 Result NumIn(bool& firstKeystroke, int oldval, int minval, int maxval, int keyval);
 // Decimal, up to three digits; a value above maxval restarts with the digit typed.
@@ -33,21 +29,13 @@ Result NumInDec(bool& firstKeystroke, int oldval, int maxval, int keyval, const 
 // Decimal byte typed by raw key code; false (and nothing changed) for a key that is no digit.
 bool NummaxRangeIn(bool& firstKeystroke, int stored, int keyCode, int maxrange, Result& out);
 // Channel reference byte after a raw key: letters A..P set the group, digits 1..8 the position,
-// minus or Delete give "none" (248); pseudo adds X, Y, Z and W. Other keys keep the byte
-// (accepted = false).
+// minus or Delete give "none" (ChannelRef::None); pseudo adds X, Y, Z and W. Other keys keep the
+// byte (accepted = false).
 struct ChannelResult {
     std::uint8_t value = 0;
     bool accepted = false;
 };
 ChannelResult ChannelIn(std::uint8_t stored, int keyCode, bool pseudo);
-
-// Text of a channel reference byte, with the edge prefix of a logic input (oi1i2 = 1 or 2).
-QString LogicChannel(int value, int chmode, int oi1i2);
-
-// Hours, minutes and seconds ("00") of the 24-bit little-endian seconds count in bytes
-// of1 + 1 .. of1 + 3 of a parameter block; hours above 99 keep all their digits.
-std::array<QString, 3> SekToTimer(const Block& row, int of1);
-int SecondsAt(const Block& row, int of1);
 
 // A digit typed into one part (0 hours, 1 minutes, 2 seconds) of a timer time: time 0 is the
 // seconds count in bytes 1..3 with its entered parts in bytes 16..18, time 1 bytes 7..9 with

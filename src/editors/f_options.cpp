@@ -13,10 +13,10 @@
 #include "editors/page_description.h"
 #include "editors/page_main_settings.h"
 #include "editors/page_table.h"
+#include "model/twips.h"
 
 namespace {
-// Placement at first load, in twips (15 twips are one pixel).
-constexpr int Twips = 15;
+// Placement at first load, in twips.
 constexpr int FormLeft = 4410, FormTop = 0, FormWidth = 5280, FormHeight = 6800;
 constexpr char AboutKey[] = "omkring";
 }  // namespace
@@ -73,8 +73,8 @@ F_options::F_options(Session& session, QWidget* parent)
         Update_Option_Form_elements();
     });
 
-    move(FormLeft / Twips, FormTop / Twips);
-    resize(FormWidth / Twips, FormHeight / Twips);
+    move(Twips::toPixels(FormLeft), Twips::toPixels(FormTop));
+    resize(Twips::toPixels(FormWidth), Twips::toPixels(FormHeight));
 }
 
 F_options::~F_options() {

@@ -5,7 +5,9 @@
 
 #include "editors/entry_rules.h"
 #include "editors/options_page.h"
+#include "model/channel_text.h"
 #include "model/channel_types.h"
+#include "model/time_text.h"
 
 namespace {
 constexpr char TagProperty[] = "m2080Tag";
@@ -62,7 +64,7 @@ void channelEntry(OptionsContext& ctx, QLineEdit* obj, int channel, int idx, int
     if (!r.accepted) return;
     if (stored != r.value) ctx.setChanged();
     stored = r.value;
-    obj->setText(Entry::LogicChannel(r.value, 0, 0));
+    obj->setText(LogicChannel(r.value, 0, 0));
 }
 }  // namespace
 
@@ -77,7 +79,7 @@ void OptionsContext::Object_DisableChannelInput(QLineEdit* obj, int channel, int
 
 void OptionsContext::SekToTimer(int channel, int of1, QLineEdit* hours, QLineEdit* minutes,
                                 QLineEdit* seconds) {
-    const auto parts = Entry::SekToTimer(image.ChannelData[channel], of1);
+    const auto parts = ::SekToTimer(image.ChannelData[channel], of1);
     hours->setText(parts[0]);
     minutes->setText(parts[1]);
     seconds->setText(parts[2]);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "editors/entry_rules.h"
+#include "model/settings_bytes.h"
 
 PageDescription::PageDescription(OptionsContext& context, QWidget* parent)
     : OptionsPage(context, QLatin1String(FrameName), parent),
@@ -47,7 +48,8 @@ void PageDescription::build() {
     takeCurrentChannel();
     Label_beskriv->setText(text(38));
     TextBeskriv->setText(image.ChannelText[ch]);
-    const bool sms = image.MainSettings[13] != 0;
+    const bool sms =
+        image.MainSettings[SettingsByte::EventOutput] != SettingsByte::EventOutputPrinter;
     Check1->setText(text(sms ? 322 : 320));
     Check2->setText(text(sms ? 323 : 321));
     Check1->setChecked(image.ChannelFlags[ch] & 0x80);

@@ -5,6 +5,7 @@
 
 #include "editors/entry_field.h"
 #include "editors/entry_rules.h"
+#include "model/time_text.h"
 
 namespace {
 constexpr char Empty[] = "---";
@@ -107,7 +108,7 @@ void PageHoliday::enableRest(int z, bool enabled) {
 }
 
 void PageHoliday::WakeKalset(int Z) {
-    for (int box = 0; box < 4; ++box) boxes_[Z][box]->setText(Entry::Bcd2(setting(Z, box)));
+    for (int box = 0; box < 4; ++box) boxes_[Z][box]->setText(Bcd2(setting(Z, box)));
     enableRest(Z, true);
 }
 

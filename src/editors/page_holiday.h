@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editors/options_page.h"
+#include "model/settings_bytes.h"
 
 class EntryField;
 class QLabel;
@@ -12,7 +13,7 @@ class QLabel;
 class PageHoliday : public OptionsPage {
     Q_OBJECT
   public:
-    static constexpr int Periods = 16;
+    static constexpr int Periods = SettingsByte::HolidayPeriodCount;
     PageHoliday(OptionsContext& ctx, QWidget* parent);
     void build() override;
 
@@ -28,7 +29,9 @@ class PageHoliday : public OptionsPage {
 
   private:
     enum Box { MonthStart, DateStart, MonthEnd, DateEnd };
-    static int byteOf(int z, int box) { return 96 + 4 * z + box; }
+    static int byteOf(int z, int box) {
+        return SettingsByte::HolidayPeriods + SettingsByte::HolidayPeriodSize * z + box;
+    }
     std::uint8_t& setting(int z, int box) { return image.MainSettings[byteOf(z, box)]; }
     void enableRest(int z, bool enabled);
     void Box_KeyDown(int z, int box, const KeyPress& key);

@@ -5,20 +5,18 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include "editors/entry_field.h"
 #include "editors/entry_rules.h"
+#include "files/time_now.h"
+#include "model/channel_reservations.h"
 #include "model/channel_types.h"
+#include "model/settings_bytes.h"
+#include "model/time_text.h"
 
 namespace {
-constexpr int PcTime = 2, AutoSumWin = 12, LastChannel = 11, EventOutput = 13, MuxCount = 48,
-              MuxDelay = 49, BusTime = 50, DeviceNo = 51, CounterSize = 52;
-
-const int NoChannelsData[] = {127, 119, 111, 103, 95, 87, 79, 71, 63, 55, 47, 39, 31, 23, 15};
-const int CounterData[] = {0, 15, 23, 31, 39};
+using namespace SettingsByte;
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items) {
     auto* combo = new QComboBox(parent);
@@ -44,7 +42,8 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
     QStringList channels;
     for (int n = 128; n >= 16; n -= 8) channels << QString::number(n);
     Combo_NoChannels = makeCombo(this, "Combo_NoChannels", channels);
-    for (int i = 0; i < 15; ++i) Combo_NoChannels->setItemData(i, NoChannelsData[i]);
+    for (int i = 0; i < MainSettingsList::NoChannelsEntries; ++i)
+        Combo_NoChannels->setItemData(i, NoChannelsLast(i));
     QStringList mux{QStringLiteral("---")};
     for (int n = 2; n <= 16; ++n) mux << QString::number(n);
     Combo_MuxCount = makeCombo(this, "Combo_MuxCount", mux);
@@ -54,7 +53,8 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
         makeCombo(this, "ComboVukUr", {"---", "C-D", "E-F", "G-H", "I-J", "K-L", "M-N", "O-P"});
     Combo_Counter =
         makeCombo(this, "Combo_Counter", {"---", "0..99", "0..9999", "0..999999", "0..99999999"});
-    for (int i = 0; i < 5; ++i) Combo_Counter->setItemData(i, CounterData[i]);
+    for (int i = 0; i < MainSettingsList::CounterEntries; ++i)
+        Combo_Counter->setItemData(i, CounterExtent(i));
     Combo_EventSelect = makeCombo(this, "Combo_EventSelect", {});
 
     T_DeviceNo = new EntryField(this);
@@ -139,67 +139,38 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
     });
 }
 
-QString PageMainSettings::GetTimeNow(const LanguageTable& texts, const QDateTime& now) {
-    const int w = now.date().dayOfWeek() % 7 + 1;  // 1 = Sunday .. 7 = Saturday
-    // The weekday name leads already; a long date format that names it again drops it.
-    QString format = QLocale().dateFormat(QLocale::LongFormat);
-    static const QRegularExpression weekday(QStringLiteral("^d{3,4}[,.]?\\s*|[,.]?\\s*d{3,4}$"));
-    format.remove(weekday);
-    return texts.text(188 + w) + QStringLiteral("  ") + QLocale().toString(now.date(), format) +
-           QStringLiteral("  ") + now.time().toString(QStringLiteral("HH:mm"));
-}
-
-int PageMainSettings::noChannelsIndex(int lastChannel) {
-    const int n = 127 - lastChannel;
-    if (n < 0) return -1;
-    int index = n / 8;
-    const int rest = n % 8;
-    if (rest > 4 || (rest == 4 && index % 2 == 1)) ++index;
-    return index;
-}
-
 void PageMainSettings::build() {
-    std::uint8_t* s = image.MainSettings.data();
-    C_pctime->setText(text(36));
-    C_pctime->setChecked(s[PcTime] != 0);
     // Damaged values are corrected here and the correction stays in the image.
-    if (s[AutoSumWin] != 0) s[AutoSumWin] = 1;
-    C_AutoSumWin->setChecked(s[AutoSumWin] != 0);
+    CorrectMainSettings(image);
+    const std::uint8_t* s = image.MainSettings.data();
+    C_pctime->setText(text(36));
+    C_pctime->setChecked(s[UsePcTime] != 0);
+    C_AutoSumWin->setChecked(s[AutoSummerWinter] != 0);
     C_AutoSumWin->setText(text(206));
 
-    int index = noChannelsIndex(s[LastChannel]);
-    if (index < 0 || index > 14) {
-        index = index < 0 ? 0 : 14;
-        s[LastChannel] = std::uint8_t(NoChannelsData[index]);
-    }
-    Combo_NoChannels->setCurrentIndex(index);
+    Combo_NoChannels->setCurrentIndex(NoChannelsIndex(s[LastChannel]));
 
-    if (s[MuxCount] > 15) s[MuxCount] = 0;
     Combo_MuxCount->setCurrentIndex(s[MuxCount]);
-    if (s[MuxDelay] > 7) s[MuxDelay] = 0;
     Combo_MuxDelay->setCurrentIndex(s[MuxDelay]);
     Lbl_MuxCount->setText(text(52));
     Lbl_MuxDelay->setText(text(53));
 
-    if (s[CounterSize] > 4) s[CounterSize] = 0;
     Combo_Counter->setCurrentIndex(s[CounterSize]);
     Lbl_Counter->setText(text(310));
 
     Lbl_EventSelect->setText(text(207));
     Combo_EventSelect->clear();
     Combo_EventSelect->addItems({text(208), text(209)});
-    if (s[EventOutput] != 0) s[EventOutput] = 1;
     Combo_EventSelect->setCurrentIndex(s[EventOutput]);
 
-    if (s[BusTime] > 7) s[BusTime] = 0;
-    ComboVukUr->setCurrentIndex(s[BusTime]);
+    ComboVukUr->setCurrentIndex(s[BusTimeOutput]);
     Lbl_Warn->setText(text(196));
     L_generelBeskriv->setText(text(37));
     Lbl_DeviceNo->setText(text(19));
 
-    T_DeviceNo->setText(Entry::FormatMask(s[DeviceNo], QStringLiteral("00")));
+    T_DeviceNo->setText(FormatMask(s[DeviceNumber], QStringLiteral("00")));
     // The device number belongs to the printer event output.
-    T_DeviceNo->setEnabled(s[EventOutput] == 0);
+    T_DeviceNo->setEnabled(s[EventOutput] == EventOutputPrinter);
     emit ctx.editMenuRefreshNeeded();
 
     T_generelBeskriv->setText(image.LogicText[ConfigImage::GeneralText]);
@@ -225,24 +196,22 @@ void PageMainSettings::storeSetting(int n, int value) {
 }
 
 void PageMainSettings::C_pctime_Click() {
-    storeSetting(PcTime, C_pctime->isChecked() ? 1 : 0);
+    storeSetting(UsePcTime, C_pctime->isChecked() ? 1 : 0);
 }
 
 void PageMainSettings::C_AutoSumWin_Click() {
-    storeSetting(AutoSumWin, C_AutoSumWin->isChecked() ? 1 : 0);
-}
-
-void PageMainSettings::snapshotTypes(int first, int last) {
-    for (int c = first; c <= last; ++c) image.OldChannelType[c] = image.type(c);
+    storeSetting(AutoSummerWinter, C_AutoSumWin->isChecked() ? 1 : 0);
 }
 
 void PageMainSettings::gotFocus(QWidget* field) {
-    if (field == Combo_NoChannels || field == ComboVukUr)
-        snapshotTypes(0, 127);
+    if (field == Combo_NoChannels)
+        SnapshotTypes(image, NoChannelsSnapshot);
+    else if (field == ComboVukUr)
+        SnapshotTypes(image, BusTimeSnapshot);
     else if (field == Combo_MuxCount)
-        snapshotTypes(0, 3);
+        SnapshotTypes(image, MultiplexerSnapshot);
     else if (field == Combo_Counter)
-        snapshotTypes(8, 127);
+        SnapshotTypes(image, CounterSnapshot);
 }
 
 void PageMainSettings::Combo_NoChannels_Click(int index) {
@@ -253,14 +222,7 @@ void PageMainSettings::Combo_NoChannels_Click(int index) {
 
 void PageMainSettings::Combo_MuxCount_Click(int index) {
     storeSetting(MuxCount, index);
-    for (int c = 0; c <= 3; ++c) {
-        if (index != 0) {
-            setType(c, ChannelType::Multiplexer);
-        } else {
-            setType(c, image.OldChannelType[c]);
-            if (image.type(c) == ChannelType::Multiplexer) setType(c, ChannelType::Blank);
-        }
-    }
+    ReserveMultiplexer(image, index);
     emit ctx.gridRefreshNeeded();
 }
 
@@ -269,41 +231,28 @@ void PageMainSettings::Combo_MuxDelay_Click(int index) {
 }
 
 void PageMainSettings::ComboVukUr_Click(int index) {
-    storeSetting(BusTime, index);
-    for (int c = 0; c <= 127; ++c) {
-        setType(c, image.OldChannelType[c]);
-        if (image.type(c) == ChannelType::BusTime) setType(c, ChannelType::Blank);
-        if (index != 0 && c >= 16 * index && c <= 16 * index + 15) setType(c, ChannelType::BusTime);
-    }
+    storeSetting(BusTimeOutput, index);
+    ReserveBusTimeOutput(image, index);
     emit ctx.gridRefreshNeeded();
 }
 
 void PageMainSettings::Combo_Counter_Click(int index) {
     storeSetting(CounterSize, index);
-    for (int c = 8; c <= 127; ++c) setType(c, image.OldChannelType[c]);
-    if (index != 0) {
-        const int d = Combo_Counter->itemData(index).toInt();
-        for (int c = 8; c <= d + 8; ++c) setType(c, ChannelType::Counter);
-        for (int c = d + 9; c <= 47; ++c)
-            if (image.type(c) == ChannelType::Counter) setType(c, ChannelType::Blank);
-    } else {
-        for (int c = 8; c <= 127; ++c)
-            if (image.type(c) == ChannelType::Counter) setType(c, ChannelType::Blank);
-    }
+    ReserveCounter(image, index);
     emit ctx.gridRefreshNeeded();
 }
 
 void PageMainSettings::Combo_EventSelect_Click(int index) {
     storeSetting(EventOutput, index);
-    T_DeviceNo->setEnabled(index == 0);
+    T_DeviceNo->setEnabled(index == EventOutputPrinter);
     emit ctx.editMenuRefreshNeeded();
 }
 
 void PageMainSettings::T_DeviceNo_KeyDown(const KeyPress& key) {
     const int d = key.digit();
     if (d >= 0) {
-        image.MainSettings[DeviceNo] = std::uint8_t(ctx.Object_NumInDec(
-            T_DeviceNo, image.MainSettings[DeviceNo], 99, d, QStringLiteral("00")));
+        image.MainSettings[DeviceNumber] = std::uint8_t(ctx.Object_NumInDec(
+            T_DeviceNo, image.MainSettings[DeviceNumber], 99, d, QStringLiteral("00")));
         // The exchange mask belongs to device 0; the menu follows the number at once.
         emit ctx.editMenuRefreshNeeded();
     } else if (key.code == Vk::Enter) {

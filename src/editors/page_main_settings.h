@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDateTime>
-
 #include "editors/options_page.h"
 
 class EntryField;
@@ -21,10 +19,6 @@ class PageMainSettings : public OptionsPage {
 
     // Opening a counter (26), bus time (30) or multiplexer (31) channel focuses its combo box.
     void focusCombo(int type);
-    // The clock text: weekday name, the long date and the time "HH:MM".
-    static QString GetTimeNow(const LanguageTable& texts, const QDateTime& now);
-    // Combo_NoChannels list index of a stored last channel (byte 11); halves round to even.
-    static int noChannelsIndex(int lastChannel);
 
   protected:
     void gotFocus(QWidget* field) override;
@@ -42,8 +36,6 @@ class PageMainSettings : public OptionsPage {
     void Combo_EventSelect_Click(int index);
     void T_DeviceNo_KeyDown(const KeyPress& key);
     void T_generelBeskriv_Change(const QString& text);
-    void snapshotTypes(int first, int last);
-    void setType(int channel, std::uint8_t type) { image.ChannelData[channel][0] = type; }
     // Stores byte n of the settings; a different value sets Changed.
     void storeSetting(int n, int value);
     void nextField(QWidget* field);

@@ -8,6 +8,7 @@
 #include "editors/entry_field.h"
 #include "editors/entry_rules.h"
 #include "editors/page_description.h"
+#include "model/time_text.h"
 
 namespace {
 constexpr int NoTime = 255;
@@ -98,8 +99,8 @@ void PageRealtime::focusFirstSlot() {
 
 void PageRealtime::showTime(EntryField* hour, EntryField* minute, int hourByte) {
     if (byte(hourByte) != NoTime) {
-        hour->setText(Entry::Bcd2(byte(hourByte)));
-        minute->setText(Entry::Bcd2(byte(hourByte + 1)));
+        hour->setText(Bcd2(byte(hourByte)));
+        minute->setText(Bcd2(byte(hourByte + 1)));
         enableMinute(minute, true);
     } else {
         hour->setText(QLatin1String(Empty));
@@ -163,7 +164,7 @@ void PageRealtime::Hour_KeyDown(int k, bool off, const KeyPress& key) {
     const int d = key.digit();
     if (d >= 0) {
         byte(hourByte) = std::uint8_t(ctx.Object_NumIn(hour, byte(hourByte), 0, 0x23, d));
-        minute->setText(Entry::Bcd2(byte(hourByte + 1)));
+        minute->setText(Bcd2(byte(hourByte + 1)));
         enableMinute(minute, true);
         enableDays(k, true);
         ctx.setChanged();

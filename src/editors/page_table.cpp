@@ -7,10 +7,12 @@
 #include "editors/page_main_settings.h"
 #include "editors/page_realtime.h"
 #include "editors/page_timer.h"
+#include "model/channel_types.h"
+#include "model/product.h"
 
 const std::vector<KeyPageRow>& KeyPageTable() {
     static const std::vector<KeyPageRow> rows = {
-        {"omkring", 0, -1, "Halvitron M2080", &MakePage<PageAbout>},
+        {"omkring", 0, -1, Product::Name, &MakePage<PageAbout>},
         {"mainsetup", 9, -1, nullptr, &MakePage<PageMainSettings>},
         {"logic", 10, -1, nullptr, nullptr},
         {"Holiday", 14, -1, nullptr, &MakePage<PageHoliday>},
@@ -23,9 +25,10 @@ const std::vector<KeyPageRow>& KeyPageTable() {
 
 const std::vector<TypePageRow>& TypePageTable() {
     static const std::vector<TypePageRow> rows = {
-        {{0, 1, 2}, &MakePage<PageBasic>},
-        {{3, 4, 5}, &MakePage<PageTimer>},
-        {{6}, &MakePage<PageRealtime>},
+        {{ChannelType::Mono, ChannelType::Blank, ChannelType::FlipFlop}, &MakePage<PageBasic>},
+        {{ChannelType::Timer, ChannelType::ImpulseTimer, ChannelType::OnePulseTimer},
+         &MakePage<PageTimer>},
+        {{ChannelType::Realtime}, &MakePage<PageRealtime>},
     };
     return rows;
 }

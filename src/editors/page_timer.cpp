@@ -9,6 +9,7 @@
 #include "editors/entry_field.h"
 #include "editors/entry_rules.h"
 #include "editors/page_description.h"
+#include "model/channel_text.h"
 #include "model/channel_types.h"
 
 namespace {
@@ -105,9 +106,9 @@ void PageTimer::build() {
     setRowLabels(impulse);
     static const int units[3] = {42, 43, 62};
     for (int i = 0; i < 6; ++i) L_TimerBenaevn[i]->setText(text(units[i % 3]));
-    Timer_NoPulses->setText(Entry::LogicChannel(byte(StartChannel), 0, 0));
+    Timer_NoPulses->setText(LogicChannel(byte(StartChannel), 0, 0));
 
-    Chk_TimPuls->setChecked(type == 5);
+    Chk_TimPuls->setChecked(type == ChannelType::OnePulseTimer);
     Chk_TimPuls->setVisible(!impulse);
     if (impulse) {
         if (PageDescription* description = PageDescription::of(ctx))
@@ -146,7 +147,7 @@ void PageTimer::O_TimerMode_Click(int index) {
 }
 
 void PageTimer::Chk_TimPuls_Click() {
-    setType(Chk_TimPuls->isChecked() ? 5 : ChannelType::Timer);
+    setType(Chk_TimPuls->isChecked() ? ChannelType::OnePulseTimer : ChannelType::Timer);
     setRowLabels(false);
 }
 

@@ -1,6 +1,7 @@
 #include "files/file_commands.h"
 
 #include "files/team_texts.h"
+#include "model/product.h"
 
 namespace {
 QString textOr(const LanguageTable& texts, int n, const char* english) {
@@ -40,12 +41,13 @@ QString DescribeLoadError(const ConfigFile::LoadError& error, const QString& pat
 }
 
 QString FileCommands::WindowCaption() const {
-    return QLatin1String(ProductName) + QStringLiteral(" [") + image_.FileTitle + QLatin1Char(']');
+    return QLatin1String(Product::Name) + QStringLiteral(" [") + image_.FileTitle +
+           QLatin1Char(']');
 }
 
 bool FileCommands::OfferSave(int questionText) {
     if (!image_.Changed) return true;
-    if (prompter_.askYesNo(texts_.text(questionText), QLatin1String(ProductName),
+    if (prompter_.askYesNo(texts_.text(questionText), QLatin1String(Product::Name),
                            Prompter::Icon::None) != Prompter::Answer::Yes)
         return true;
     // A save that was cancelled or failed stops the command, so no change is thrown away.
@@ -89,7 +91,7 @@ bool FileCommands::loadInto(const QString& path, bool newConfigFirst) {
     const ConfigFile::LoadError error = LoadConfigFile(loaded, path);
     if (error) {
         const bool foreign = error.kind == ConfigFile::LoadError::Kind::UnknownIdentifier;
-        prompter_.message(DescribeLoadError(error, path, texts_), QLatin1String(ProductName),
+        prompter_.message(DescribeLoadError(error, path, texts_), QLatin1String(Product::Name),
                           foreign ? Prompter::Icon::Warning : Prompter::Icon::Critical);
         return false;
     }
@@ -126,7 +128,7 @@ bool FileCommands::SaveTo(const QString& path) {
         prompter_.message(
             textOr(texts_, TeamText::SaveFailed, "The configuration could not be saved.") +
                 QStringLiteral("\n\n") + path + QStringLiteral("\n") + reason,
-            QLatin1String(ProductName), Prompter::Icon::Critical);
+            QLatin1String(Product::Name), Prompter::Icon::Critical);
         return false;
     }
     settings_.DataFileLoc = path;

@@ -19,8 +19,6 @@ QString DescribeLoadError(const ConfigFile::LoadError& error, const QString& pat
 // the main window only refreshes itself after a command that returns true.
 class FileCommands {
   public:
-    static constexpr char ProductName[] = "Halvitron M2080";
-
     FileCommands(ConfigImage& image, AppSettings& settings, SettingsStore& store,
                  const LanguageTable& texts, Prompter& prompter)
         : image_(image), settings_(settings), store_(store), texts_(texts), prompter_(prompter) {}

@@ -1,5 +1,7 @@
 #include "files/settings_store.h"
 
+#include "model/product.h"
+
 namespace {
 const QString Group = QStringLiteral("Data");
 
@@ -67,7 +69,7 @@ void AppSettings::resetFirstRun(SettingsStore& store, const QString& programDir)
     LanguageName = defaultLanguageNames();
     CurrentLanguage = 0;
     RecentFile.fill(QString());
-    Author = QLatin1String(AuthorName);
+    Author = QLatin1String(Product::Name) + QStringLiteral(" configuration tool");
     RevisionLevel = QLatin1String(Revision);
     store.setValue(QStringLiteral("RevisionLevel"), RevisionLevel);
     store.setValue(QStringLiteral("Author"), Author);

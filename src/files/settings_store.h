@@ -19,7 +19,6 @@ class SettingsStore {
 // The values the tool keeps between runs, with their defaults.
 struct AppSettings {
     static constexpr char Revision[] = "Version 3.05";
-    static constexpr char AuthorName[] = "Halvitron M2080 configuration tool";
 
     QString RevisionLevel;
     int CurrentLanguage = 0;

@@ -2,6 +2,8 @@
 
 // Language texts the team added to the documented ones.
 namespace TeamText {
+// The language file's locale code ("en", "de", "da"): number and date formats.
+inline constexpr int LocaleCode = 362;
 inline constexpr int SaveFailed = 370;
 inline constexpr int FileDamaged = 371;
 inline constexpr int Line = 372;

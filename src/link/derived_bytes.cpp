@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "link/analog_value.h"
+#include "model/analog_value.h"
 #include "model/channel_types.h"
+#include "model/roller_blind.h"
+#include "model/settings_bytes.h"
 
 namespace {
 // num / den (den > 0) limited to 0..255, then rounded to the nearest integer, a half to the
@@ -17,11 +19,6 @@ std::uint8_t scaledByte(std::int64_t num, std::int64_t den) {
     if (twiceRest > den || (twiceRest == den && (q % 2) == 1)) ++q;
     return static_cast<std::uint8_t>(q);
 }
-
-// Sensor kinds of a Mesurix setpoint beside the general sensor (48).
-constexpr int LightSetpoint = 49;
-constexpr int WindSetpoint = 50;
-constexpr int TemperatureSetpoint = 51;
 
 constexpr int LimitBytes[] = {14, 17, 20, 23};
 constexpr std::uint8_t EmptyLimits[] = {0, 255, 0, 255};
@@ -83,11 +80,6 @@ void SetRealtimeModes(Block& block) {
     }
 }
 
-int RollerBlindDivisor(int lastChannelByte) {
-    // (byte + 7) * 0.976 to the nearest whole number; in thousandths no product ends in a half.
-    return ((lastChannelByte + 7) * 976 + 500) / 1000;
-}
-
 std::optional<QString> ComputeDerivedBytes(Block& block, int type, int lastChannelByte) {
     switch (type) {
         case ChannelType::Realtime:
@@ -95,22 +87,20 @@ std::optional<QString> ComputeDerivedBytes(Block& block, int type, int lastChann
             SetRealtimeModes(block);
             return std::nullopt;
         case ChannelType::RollerBlind: {
-            int runTime = block[3] * 256 + block[4];
-            if (runTime < 500) runTime = 500;
-            const int cycles = runTime / RollerBlindDivisor(lastChannelByte);
+            const int cycles = ReverseTimeCycles(block, lastChannelByte);
             if (cycles > 255)
                 return QStringLiteral("byte 2: reverse time %1 gives %2 bus cycles")
-                    .arg(runTime)
+                    .arg(EffectiveReverseTime(StoredReverseTime(block)))
                     .arg(cycles);
-            block[2] = static_cast<std::uint8_t>(cycles);
+            block[RollerReverse::CyclesByte] = static_cast<std::uint8_t>(cycles);
             return std::nullopt;
         }
         case ChannelType::Setpoint:
-        case WindSetpoint:
-        case TemperatureSetpoint:
+        case ChannelType::WindSetpoint:
+        case ChannelType::TemperatureSetpoint:
             setLimitBytesLinear(block);
             return std::nullopt;
-        case LightSetpoint:
+        case ChannelType::LightSetpoint:
             return setLimitBytesLux(block);
         default:
             return std::nullopt;
@@ -119,7 +109,7 @@ std::optional<QString> ComputeDerivedBytes(Block& block, int type, int lastChann
 
 std::optional<QString> ApplyDerivedBytes(ConfigImage& image) {
     auto blocks = image.ChannelData;
-    const int lastByte = image.MainSettings[ConfigImage::LastChannelByte];
+    const int lastByte = image.MainSettings[SettingsByte::LastChannel];
     for (int ch = 0; ch <= image.lastChannel(); ++ch) {
         if (auto failure = ComputeDerivedBytes(blocks[ch], image.type(ch) & TypeMask, lastByte))
             return QStringLiteral("channel %1 ").arg(Num_2_Channel(static_cast<std::uint8_t>(ch))) +

@@ -11,10 +11,6 @@
 // Types 6 and 7: bytes 28..31 tell the module how each of the four time slots switches.
 void SetRealtimeModes(Block& block);
 
-// Roller blind reverse time is counted in bus cycles: this many milliseconds make one cycle
-// for a bus of lastChannelByte + 1 channels (settings byte 11).
-int RollerBlindDivisor(int lastChannelByte);
-
 // Writes the derived bytes of one channel block of the given type code. Returns what did not
 // fit when a value is out of a byte's range or cannot be computed; the block may then be
 // partly written, so callers work on a copy.

@@ -6,6 +6,7 @@
 #include "files/hex_record.h"
 #include "files/team_texts.h"
 #include "link/transfer_rules.h"
+#include "link/transfer_texts.h"
 
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
@@ -236,9 +237,9 @@ TransferResult SerialTransfer::baseResult() const {
 }
 
 void SerialTransfer::failPort(const QString& detail) {
-    // Text 177: OK then closes the dialog. A write offers no Cancel any more; a read does.
+    // OK then closes the dialog. A write offers no Cancel any more; a read does.
     TransferResult r = baseResult();
-    r.text = 177;
+    r.text = TransferText::CommunicationError;
     r.transferDone = true;
     r.cancelEnabled = mode_ == Mode::Read;
     r.detail = detail;
@@ -279,7 +280,7 @@ void SerialTransfer::cancel() {
         case State::Requesting:
         case State::Receiving: {
             TransferResult r = baseResult();
-            r.text = 179;
+            r.text = TransferText::NoAnswer;
             r.offerRetry = true;
             r.cancelEnabled = true;
             r.detail = QStringLiteral("the read was cancelled");
@@ -411,7 +412,7 @@ void SerialTransfer::startVerdictWait() {
         return;
     }
     state_ = State::Waiting;
-    emitStatus(188);
+    emitStatus(TransferText::Waiting);
     timedOut_ = false;
     idleTicks_ = VerdictTicks;
     Timer1.start();
@@ -429,7 +430,7 @@ void SerialTransfer::takeVerdict() {
     TransferResult r = baseResult();
     r.verdict = verdict.code;
     r.text = WriteOutcomeText(verdict.code, aborted_);
-    r.success = r.text == 181;
+    r.success = r.text == TransferText::WriteDone;
     r.transferDone = r.success;
     r.offerRetry = !r.success;
     r.cancelEnabled = !r.success;
@@ -450,7 +451,7 @@ bool SerialTransfer::Serial_Read() {
     if (running()) return false;
     beginTransfer(Mode::Read);
     parser_.reset();  // MemMap all 0, EndSeen 0, parser state 0, ReadStatus 0
-    emitStatus(187);
+    emitStatus(TransferText::Reading);
     if (!StartRead()) {
         failPort(QStringLiteral("%1: %2").arg(portName_, port_.errorString()));
         return false;
@@ -497,7 +498,7 @@ void SerialTransfer::finishRead() {
     StopRead();
     auto failed = [this](const QString& detail, int firmware = -1) {
         TransferResult r = baseResult();
-        r.text = 179;
+        r.text = TransferText::NoAnswer;
         r.offerRetry = true;
         r.cancelEnabled = true;
         r.firmware = firmware;
@@ -521,12 +522,12 @@ void SerialTransfer::finishRead() {
     }
 
     emitProgress(ReadProgressMaximum);
-    emitStatus(180);
+    emitStatus(TransferText::DataReceived);
     const int version = ModuleFirmware::Version(image_);
     const ModuleFirmware::Check check = ModuleFirmware::Classify(version);
     if (check == ModuleFirmware::Check::Newer &&
-        prompter_.askYesNo(texts_.text(309), texts_.text(5), Prompter::Icon::Warning) !=
-            Prompter::Answer::Yes) {
+        prompter_.askYesNo(texts_.text(TransferText::ReadNewerFirmware), texts_.text(5),
+                           Prompter::Icon::Warning) != Prompter::Answer::Yes) {
         failed(QStringLiteral("the module's firmware 0x%1 is newer than this program; not taken")
                    .arg(QString::number(version, 16).toUpper().rightJustified(4, QLatin1Char('0'))),
                version);
@@ -539,7 +540,7 @@ void SerialTransfer::finishRead() {
 
     TransferResult r = baseResult();
     r.success = true;
-    r.text = 180;
+    r.text = TransferText::DataReceived;
     r.transferDone = true;
     r.firmware = version;
     r.detail = QStringLiteral("%1 records read").arg(parser_.recordsStored());

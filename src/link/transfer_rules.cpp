@@ -1,5 +1,8 @@
 #include "link/transfer_rules.h"
 
+#include "link/transfer_texts.h"
+#include "model/settings_bytes.h"
+
 WriteVerdict TakeWriteVerdict(QByteArrayView waiting) {
     WriteVerdict verdict;
     if (waiting.size() < 3) {
@@ -16,16 +19,17 @@ WriteVerdict TakeWriteVerdict(QByteArrayView waiting) {
 }
 
 int WriteOutcomeText(char verdict, bool aborted) {
-    if (aborted) return 182;
-    if (verdict == '0') return 181;
-    if (verdict == '4') return 179;
-    return 182;
+    if (aborted) return TransferText::ModuleError;
+    if (verdict == '0') return TransferText::WriteDone;
+    if (verdict == '4') return TransferText::NoAnswer;
+    return TransferText::ModuleError;
 }
 
 namespace ModuleFirmware {
 
 int Version(const ConfigImage& image) {
-    return image.MemMap[MemoryMap::Settings] * 256 + image.MemMap[MemoryMap::Settings + 1];
+    return image.MemMap[MemoryMap::Settings + SettingsByte::FirmwareHigh] * 256 +
+           image.MemMap[MemoryMap::Settings + SettingsByte::FirmwareLow];
 }
 
 Check Classify(int version) {
@@ -34,7 +38,10 @@ Check Classify(int version) {
 }
 
 void ClearSettingsUnknownToOlder(ConfigImage& image) {
-    for (const int n : {13, 14, 52, 53, 54, 55}) image.MainSettings[n] = 0;
+    using namespace SettingsByte;
+    for (const int n : {EventOutput, DialOutMethod, CounterSize, DialInPassword, DialInRestriction,
+                        SmsResponseTime})
+        image.MainSettings[n] = 0;
 }
 
 }  // namespace ModuleFirmware

@@ -15,9 +15,9 @@ struct WriteVerdict {
 // '0'..'3' wins; '5' when none came.
 WriteVerdict TakeWriteVerdict(QByteArrayView waiting);
 
-// The status text of a finished write: 181 only for verdict '0' of a write the module did not
-// interrupt; 179 for no answer; 182 for everything else (an error verdict, an interrupted
-// write, an answer without a verdict).
+// The status text of a finished write: WriteDone only for verdict '0' of a write the module
+// did not interrupt; NoAnswer for no answer; ModuleError for everything else (an error
+// verdict, an interrupted write, an answer without a verdict).
 int WriteOutcomeText(char verdict, bool aborted);
 
 namespace ModuleFirmware {

@@ -2,6 +2,8 @@
 
 #include "files/hex_record.h"
 #include "link/derived_bytes.h"
+#include "link/transfer_texts.h"
+#include "model/settings_bytes.h"
 
 namespace {
 std::uint8_t bcd(int value) {
@@ -54,15 +56,16 @@ bool SetClockBytes(ConfigImage& image, const QDateTime& clock) {
     if (!clockFits(clock)) return false;
     const QDate date = clock.date();
     const QTime time = clock.time();
+    using namespace SettingsByte;
     auto& s = image.MainSettings;
-    s[5] = bcd(date.day());
-    s[6] = static_cast<std::uint8_t>(date.dayOfWeek());  // 1 Monday .. 7 Sunday
-    s[7] = bcd(date.month());
-    s[8] = bcd(date.year() / 100);
-    s[9] = bcd(date.year() % 100);
-    s[3] = bcd(time.hour());
-    s[4] = bcd(time.minute());
-    s[10] = bcd(time.second());
+    s[ClockDay] = bcd(date.day());
+    s[ClockWeekday] = static_cast<std::uint8_t>(date.dayOfWeek());  // 1 Monday .. 7 Sunday
+    s[ClockMonth] = bcd(date.month());
+    s[ClockCentury] = bcd(date.year() / 100);
+    s[ClockYear] = bcd(date.year() % 100);
+    s[ClockHours] = bcd(time.hour());
+    s[ClockMinutes] = bcd(time.minute());
+    s[ClockSeconds] = bcd(time.second());
     return true;
 }
 
@@ -82,15 +85,15 @@ QString DisplayCaptions(const LanguageTable& texts) {
 int PhaseStatusText(int phase) {
     switch (phase) {
         case 1:
-            return 183;
+            return TransferText::SendingParameters;
         case 3:
-            return 184;
+            return TransferText::SendingTexts;
         case 4:
-            return 186;
+            return TransferText::SendingLogicTexts;
         case 5:
-            return 185;
+            return TransferText::SendingLogicLines;
         case 7:
-            return 184;
+            return TransferText::SendingTexts;
         default:
             return 0;
     }
@@ -102,8 +105,10 @@ std::variant<WriteStream, StreamError> BuildWriteStream(ConfigImage& image,
     // Everything that can fail is settled before the image changes or a record exists.
     if (!clockFits(clock))
         return StreamError{
-            177, QStringLiteral("the clock %1 cannot be sent").arg(clock.toString(Qt::ISODate))};
-    if (auto failure = ApplyDerivedBytes(image)) return StreamError{177, *failure};
+            TransferText::CommunicationError,
+            QStringLiteral("the clock %1 cannot be sent").arg(clock.toString(Qt::ISODate))};
+    if (auto failure = ApplyDerivedBytes(image))
+        return StreamError{TransferText::CommunicationError, *failure};
     SetClockBytes(image, clock);
 
     const QString smsTexts = texts.text(318);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/language.h"
+#include "link/transfer_texts.h"
 #include "model/config_image.h"
 
 // What a write sends, in order, built before the first character goes out.
@@ -31,7 +32,7 @@ struct WriteStream {
 
 // A derived byte did not fit (or could not be computed): nothing may be sent.
 struct StreamError {
-    int text = 177;  // language text the serial dialog shows
+    int text = TransferText::CommunicationError;  // language text the serial dialog shows
     QString detail;  // which channel and byte, for logs and the command line
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/channel_text.h"
+
 QString Num_2_Channel(int& n) {
     if (n >= 128) return QStringLiteral("---");
     n &= 127;
@@ -83,7 +85,7 @@ std::vector<Default> defaultsOf(std::uint8_t type) {
                                                     {12, 255}, {14, 255}, {17, 255}, {19, 255}};
     switch (type) {
         case ChannelType::Timer:
-            return {{15, 248}};
+            return {{15, ChannelRef::None}};
         case ChannelType::Realtime:
         case ChannelType::Master:
             return clockSlots;
@@ -91,13 +93,14 @@ std::vector<Default> defaultsOf(std::uint8_t type) {
         case ChannelType::Water:
         case ChannelType::Smoke:
         case ChannelType::Isa:
-            return {{1, 248}};
+            return {{1, ChannelRef::None}};
         case ChannelType::RollerBlind:
-            return {{1, 0}, {5, 248}};
+            return {{1, 0}, {5, ChannelRef::None}};
         case ChannelType::RollerMaster:
-            return {{1, 0}, {2, 248}, {3, 248}};
+            return {{1, 0}, {2, ChannelRef::None}, {3, ChannelRef::None}};
         case ChannelType::Setpoint:
-            return {{1, 0}, {2, 248}, {3, 248}, {5, 255}, {7, 255}, {26, 248}};
+            return {{1, 0},   {2, ChannelRef::None}, {3, ChannelRef::None}, {5, 255},
+                    {7, 255}, {26, ChannelRef::None}};
         default:
             return {};
     }

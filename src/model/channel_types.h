@@ -18,6 +18,7 @@ inline constexpr std::uint8_t Blank = 1;
 inline constexpr std::uint8_t FlipFlop = 2;
 inline constexpr std::uint8_t Timer = 3;
 inline constexpr std::uint8_t ImpulseTimer = 4;
+inline constexpr std::uint8_t OnePulseTimer = 5;
 inline constexpr std::uint8_t Realtime = 6;
 inline constexpr std::uint8_t Master = 7;
 inline constexpr std::uint8_t Intruder = 8;
@@ -35,7 +36,10 @@ inline constexpr std::uint8_t RollerBlind = 40;
 inline constexpr std::uint8_t RollerCompanion = 41;
 inline constexpr std::uint8_t RollerMaster = 42;
 inline constexpr std::uint8_t RollerMasterCompanion = 43;
-inline constexpr std::uint8_t Setpoint = 48;
+inline constexpr std::uint8_t Setpoint = 48;  // Mesurix general sensor
+inline constexpr std::uint8_t LightSetpoint = 49;
+inline constexpr std::uint8_t WindSetpoint = 50;
+inline constexpr std::uint8_t TemperatureSetpoint = 51;
 
 // The codes the module knows; others can only come from a damaged file or module.
 bool exists(std::uint8_t code);

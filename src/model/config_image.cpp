@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/cp1252.h"
+#include "model/settings_bytes.h"
 
 std::uint8_t ConfigImage::storedTypeByte(int ch) const {
     return static_cast<std::uint8_t>((ChannelData[ch][0] & TypeMask) |
@@ -18,7 +19,9 @@ void NewConfig(ConfigImage& image) {
     image.EmptyChannel.fill(0);
     image.EmptyLogicLine.fill(0);
     // Holiday periods 8..15 (bytes 128..159) go too, so New does not inherit half a calendar.
-    std::fill_n(image.MainSettings.begin(), 160, std::uint8_t{0});
+    constexpr int HolidaysEnd = SettingsByte::HolidayPeriods +
+                                SettingsByte::HolidayPeriodSize * SettingsByte::HolidayPeriodCount;
+    std::fill_n(image.MainSettings.begin(), HolidaysEnd, std::uint8_t{0});
     for (int k = 0; k <= 8; ++k) {
         image.LogicText[k].clear();
         image.SmsText[k].clear();
@@ -33,11 +36,12 @@ void NewConfig(ConfigImage& image) {
         image.OldChannelType[ch] = 1;
         image.ChannelFlags[ch] = 0;
     }
-    image.MainSettings[11] = 127;
-    image.MainSettings[26] = 2;
-    image.MainSettings[34] = 2;
-    image.MainSettings[51] = 1;
-    image.MainSettings[55] = 1;
+    using namespace SettingsByte;
+    image.MainSettings[LastChannel] = 127;
+    image.MainSettings[WaterResetTime] = 2;
+    image.MainSettings[SmokeResetTime] = 2;
+    image.MainSettings[DeviceNumber] = 1;
+    image.MainSettings[SmsResponseTime] = 1;
     image.Changed = false;
     image.CurChannel = 0;
     image.CurChannelSel1 = 0;
@@ -81,7 +85,8 @@ void MemMapToConfig(ConfigImage& image) {
         for (int i = 0; i < LogicLineSize; ++i)
             image.LogicLine[r][i] = image.MemMap[LogicLines + LogicLineSize * r + i];
     for (int n = 0; n < SettingsReadCount; ++n) image.MainSettings[n] = image.MemMap[Settings + n];
-    if (image.MainSettings[11] == 0) image.MainSettings[11] = 127;
+    if (image.MainSettings[SettingsByte::LastChannel] == 0)
+        image.MainSettings[SettingsByte::LastChannel] = 127;
     for (int ch = 0; ch < ConfigImage::Channels; ++ch)
         image.ChannelText[ch] = textFrom(image, ChannelTexts + BlockSize * ch, BlockSize,
                                          [](std::uint8_t b) { return b > 30; });

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/memory_map.h"
+#include "model/settings_bytes.h"
 
 using Block = std::array<std::uint8_t, 32>;
 
@@ -17,7 +18,6 @@ struct ConfigImage {
     static constexpr int GeneralText = 8;  // LogicText entry of the whole configuration
     static constexpr int SettingsCount = 257;
     static constexpr int FileSettingsLast = 248;  // bytes 0..248 are kept in files
-    static constexpr int LastChannelByte = 11;
 
     std::array<Block, 129> ChannelData{};  // [ch][byte]; row 128 is never used
     std::array<std::uint8_t, Channels> ChannelFlags{};
@@ -44,7 +44,8 @@ struct ConfigImage {
 
     // The last channel in use; a damaged value above 127 bounds every loop as 127.
     int lastChannel() const {
-        return MainSettings[LastChannelByte] > 127 ? 127 : MainSettings[LastChannelByte];
+        const int last = MainSettings[SettingsByte::LastChannel];
+        return last > 127 ? 127 : last;
     }
     std::uint8_t type(int ch) const { return ChannelData[ch][0]; }
     // Byte 0 as stored in files and sent to the module: type OR flags.

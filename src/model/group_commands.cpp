@@ -1,16 +1,17 @@
 #include "model/group_commands.h"
 
+#include "model/settings_bytes.h"
+
 namespace {
 constexpr int Groups = 16;
 constexpr int IncludedOffset = 16;
-constexpr int ExchangeMaskByte = 64;
 
 bool setGroup(ConfigImage& image, GroupTarget target, int group, std::uint8_t on,
               std::uint8_t included) {
     if (group < 0 || group >= Groups) return false;
     if (target == GroupTarget::ExchangeMask) {
         // One bit per exchanged channel; "on" and "included" are the same thing here.
-        image.MainSettings[ExchangeMaskByte + group] = on;
+        image.MainSettings[SettingsByte::ExchangeMask + group] = on;
     } else {
         Block& matrix = image.ChannelExtra[image.CurChannel & 127];
         matrix[group] = on;

@@ -8,6 +8,7 @@
 
 #include "files/team_texts.h"
 #include "link/port_names.h"
+#include "model/product.h"
 
 namespace {
 // COM1 and COM2 have entries of their own.
@@ -79,7 +80,7 @@ ComMenu::ComMenu(QMenu* menu, Session& session, const QString& emulatorProgram, 
         session_.prompter.message(textOr(session_.texts, TeamText::EmulatorFailed,
                                          "The module emulator could not be started.") +
                                       QStringLiteral("\n\n") + reason,
-                                  QStringLiteral("Halvitron M2080"), Prompter::Icon::Warning);
+                                  QLatin1String(Product::Name), Prompter::Icon::Warning);
     });
     connect(&emulator_, &EmulatorProcess::ended, this, [this] {
         session_.settings.ComPortName = storedName_;

@@ -8,6 +8,8 @@
 #include "editors/f_options.h"
 #include "files/language.h"
 #include "model/channel_types.h"
+#include "model/icon_paths.h"
+#include "model/product.h"
 #include "shell/channel_grid.h"
 #include "shell/com_menu.h"
 #include "shell/emulator_process.h"
@@ -16,7 +18,6 @@
 #include "shell/main_geometry.h"
 #include "shell/main_menus.h"
 #include "shell/serial_dialog.h"
-#include "shell/type_icons.h"
 
 namespace {
 bool isLocked(std::uint8_t type) {
@@ -161,8 +162,8 @@ void F_main::drawCell(int ch) {
     const std::uint8_t type = image_.type(ch);
     const Block& block = image_.ChannelData[ch];
     const bool shown = ch <= image_.lastChannel() && !ChannelType::isCompanion(type);
-    cell->setIcon(ch <= image_.lastChannel() ? TypeIcons::cellIconPath(type, block[1], block[21])
-                                             : TypeIcons::image2Path(type));
+    cell->setIcon(ch <= image_.lastChannel() ? IconPaths::cell(type, block[1], block[21])
+                                             : IconPaths::image2(type));
     cell->setVisible(shown);
     cell->setBorder(shown && ch == image_.CurChannel);
     ImgTxt(ch);
@@ -196,8 +197,8 @@ void F_main::Image1_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardMod
                               const QPoint& globalPos) {
     grid_->setFocus();
     if (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
-        session_.prompter.message(QLatin1String(ShiftClick),
-                                  QLatin1String(FileCommands::ProductName), Prompter::Icon::None);
+        session_.prompter.message(QLatin1String(ShiftClick), QLatin1String(Product::Name),
+                                  Prompter::Icon::None);
         return;
     }
     moveSelection(index);
@@ -429,9 +430,8 @@ void F_main::M_File_Read_Click() {
 
 bool F_main::Afslutprogram() {
     if (image_.Changed) {
-        switch (session_.prompter.askYesNoCancel(session_.texts.text(169),
-                                                 QLatin1String(FileCommands::ProductName),
-                                                 Prompter::Icon::None)) {
+        switch (session_.prompter.askYesNoCancel(
+            session_.texts.text(169), QLatin1String(Product::Name), Prompter::Icon::None)) {
             // A save that was cancelled or failed keeps the program, and the changes, alive.
             case Prompter::Answer::Yes: {
                 const bool saved = files_.Save();
@@ -445,8 +445,7 @@ bool F_main::Afslutprogram() {
                 return false;
         }
     }
-    return session_.prompter.askYesNo(session_.texts.text(170),
-                                      QLatin1String(FileCommands::ProductName),
+    return session_.prompter.askYesNo(session_.texts.text(170), QLatin1String(Product::Name),
                                       Prompter::Icon::None) == Prompter::Answer::Yes;
 }
 

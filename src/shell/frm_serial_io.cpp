@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "link/port_names.h"
+#include "link/transfer_texts.h"
 
 namespace {
 // Wide enough for the longest status text on two lines.
@@ -99,9 +100,9 @@ void FrmSerialIO::showEvent(QShowEvent* event) {
 
 void FrmSerialIO::Form_Activate() {
     TransferDone_ = false;
-    Cmd_cancel->setText(buttonCaption(174));
-    Cmd_ok->setText(buttonCaption(173));
-    Label1->setText(session_.texts.text(176));
+    Cmd_cancel->setText(buttonCaption(TransferText::CancelButton));
+    Cmd_ok->setText(buttonCaption(TransferText::OkButton));
+    Label1->setText(session_.texts.text(TransferText::Ready));
 }
 
 void FrmSerialIO::Cmd_ok_Click() {
@@ -115,7 +116,7 @@ void FrmSerialIO::Cmd_ok_Click() {
     if (mode_ == Mode::Write) {
         transfer_.Serial_write();
     } else {
-        Label1->setText(session_.texts.text(187));
+        Label1->setText(session_.texts.text(TransferText::Reading));
         transfer_.Serial_Read();
     }
 }
@@ -145,7 +146,7 @@ void FrmSerialIO::onStarted(TransferResult::Mode mode) {
         cursorSet_ = true;
     }
     Cmd_ok->setEnabled(false);
-    Cmd_ok->setText(buttonCaption(173));
+    Cmd_ok->setText(buttonCaption(TransferText::OkButton));
     if (mode == TransferResult::Mode::Read) Cmd_cancel->setEnabled(false);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -162,7 +163,7 @@ void FrmSerialIO::onFinished(const TransferResult& result) {
     TransferDone_ = result.transferDone;
     Label1->setText(session_.texts.text(result.text));
     if (result.mode == TransferResult::Mode::Write) ProgressBar1->hide();
-    if (result.offerRetry) Cmd_ok->setText(buttonCaption(175));
+    if (result.offerRetry) Cmd_ok->setText(buttonCaption(TransferText::RetryButton));
     Cmd_ok->setEnabled(true);
     Cmd_cancel->setEnabled(result.cancelEnabled);
     Cmd_ok->setFocus();

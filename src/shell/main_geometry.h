@@ -3,12 +3,12 @@
 #include <QPoint>
 #include <QRect>
 
-// The main window's layout in twips, the unit its cells are laid out in; 15 twips are one
-// device-independent pixel.
+#include "model/twips.h"
+
+// The main window's layout in twips, the unit its cells are laid out in.
 namespace MainGeometry {
-inline constexpr int Twips = 15;
 inline constexpr int px(int twips) {
-    return twips / Twips;
+    return Twips::toPixels(twips);
 }
 
 // The window sits at the top left; the options window starts where it ends.

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "model/settings_bytes.h"
+
 namespace {
 QAction* item(QMenu* menu, const char* name, const char* caption) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
@@ -175,9 +177,9 @@ void MainMenus::showLanguages(const AppSettings& settings) {
 }
 
 void MainMenus::enableEditItems(const ConfigImage& image) {
-    constexpr int EventOutput = 13, DeviceNumber = 51;
-    Menu_Edit_SMS_Setup->setEnabled(image.MainSettings[EventOutput] != 0);
-    Menu_Edit_ExchangeMask->setEnabled(image.MainSettings[EventOutput] == 0 &&
+    using namespace SettingsByte;
+    Menu_Edit_SMS_Setup->setEnabled(image.MainSettings[EventOutput] != EventOutputPrinter);
+    Menu_Edit_ExchangeMask->setEnabled(image.MainSettings[EventOutput] == EventOutputPrinter &&
                                        image.MainSettings[DeviceNumber] == 0);
 }
 

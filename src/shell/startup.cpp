@@ -8,6 +8,7 @@
 
 #include "editors/f_options.h"
 #include "files/file_commands.h"
+#include "model/product.h"
 #include "shell/f_main.h"
 
 namespace {
@@ -56,8 +57,7 @@ bool M2080Application::StartUp() {
     if (settings_.needsFirstRunReset()) settings_.resetFirstRun(store_, programDir);
 
     if (!lock_.tryLock(0)) {
-        session_->prompter.message(QLatin1String(AlreadyRunning),
-                                   QLatin1String(FileCommands::ProductName),
+        session_->prompter.message(QLatin1String(AlreadyRunning), QLatin1String(Product::Name),
                                    Prompter::Icon::Warning);
         return false;
     }

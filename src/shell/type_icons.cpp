@@ -5,25 +5,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 
-#include "model/channel_types.h"
-
 namespace TypeIcons {
-
-QString image2Path(std::uint8_t code) {
-    return QStringLiteral(":/icons/type/%1.svg").arg(code & TypeMask, 2, 10, QLatin1Char('0'));
-}
-
-QString image3Path(std::uint8_t code) {
-    if (code == ChannelType::Mono) return QStringLiteral(":/icons/type/00-inverted.svg");
-    if (code == ChannelType::Master) return QStringLiteral(":/icons/type/07-realtime.svg");
-    return image2Path(code);
-}
-
-QString cellIconPath(std::uint8_t type, std::uint8_t byte1, std::uint8_t byte21) {
-    if (type == ChannelType::Mono && byte1 == 1) return image3Path(type);
-    if (type == ChannelType::Master && byte21 == 1) return image3Path(type);
-    return image2Path(type);
-}
 
 QPixmap pixmap(const QString& path, qreal devicePixelRatio) {
     const QString key = path + QLatin1Char('@') + QString::number(devicePixelRatio);

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "editors/entry_rules.h"
+#include "model/channel_text.h"
 
 // The entry rules without a widget: a key sequence typed after the focus, and what the box
 // shows and stores after each key.
@@ -110,57 +111,9 @@ class TstEntryRules : public QObject {
         auto value = std::uint8_t(stored);
         for (int i = 0; i < keys.size(); ++i) {
             value = Entry::ChannelIn(value, keys[i], pseudo).value;
-            QCOMPARE(Entry::LogicChannel(value, 0, 0), shown[i]);
+            QCOMPARE(LogicChannel(value, 0, 0), shown[i]);
         }
         QVERIFY(!Entry::ChannelIn(value, 13, true).accepted);
-    }
-
-    void logicChannel_data() {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("oi");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("11") << 11 << 0 << 0 << "B4";
-        QTest::newRow("130") << 130 << 0 << 0 << "X3";
-        QTest::newRow("137") << 137 << 0 << 0 << "Y2";
-        QTest::newRow("151") << 151 << 0 << 0 << "Z8";
-        QTest::newRow("152") << 152 << 0 << 0 << "W1";
-        QTest::newRow("127") << 127 << 0 << 0 << "P8";
-        QTest::newRow("160") << 160 << 0 << 0 << "-----";
-        QTest::newRow("248") << 248 << 0 << 0 << "-----";
-        QTest::newRow("248 with prefix") << 248 << 32 << 1 << "-----";
-        QTest::newRow("inverted input 1") << 0 << 32 << 1 << "--A1";
-        QTest::newRow("plain input 1") << 0 << 16 << 1 << "  A1";
-        QTest::newRow("rising input 1") << 9 << 128 << 1 << "/ B2";
-        QTest::newRow("falling input 2") << 0 << 80 << 2 << "\\ A1";
-        QTest::newRow("inverted input 2") << 0 << 16 << 2 << "--A1";
-        QTest::newRow("rising input 2") << 129 << 64 << 2 << "/ X2";
-    }
-    void logicChannel() {
-        QFETCH(int, value);
-        QFETCH(int, mode);
-        QFETCH(int, oi);
-        QFETCH(QString, text);
-        QCOMPARE(Entry::LogicChannel(value, mode, oi), text);
-    }
-
-    void sekToTimer_data() {
-        QTest::addColumn<QList<int>>("bytes");
-        QTest::addColumn<QStringList>("parts");
-        QTest::newRow("3600 s") << QList<int>{0x10, 0x0E, 0x00} << QStringList{"01", "00", "00"};
-        QTest::newRow("5415 s") << QList<int>{0x27, 0x15, 0x00} << QStringList{"01", "30", "15"};
-        QTest::newRow("359999 s") << QList<int>{0x3F, 0x7E, 0x05} << QStringList{"99", "59", "59"};
-        QTest::newRow("hours above 99")
-            << QList<int>{0xFF, 0xFF, 0xFF} << QStringList{"4660", "20", "15"};
-        QTest::newRow("zero") << QList<int>{0, 0, 0} << QStringList{"00", "00", "00"};
-    }
-    void sekToTimer() {
-        QFETCH(QList<int>, bytes);
-        QFETCH(QStringList, parts);
-        Block row{};
-        for (int i = 0; i < 3; ++i) row[7 + i] = std::uint8_t(bytes[i]);  // the second time
-        const auto shown = Entry::SekToTimer(row, 6);
-        QCOMPARE(QStringList(shown.begin(), shown.end()), parts);
     }
 
     void stripQuotes() {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "editors/page_main_settings.h"
+#include "files/time_now.h"
 #include "options_fixture.h"
 
 namespace {
@@ -273,12 +274,11 @@ class TstPageMainSettings : public QObject {
         label->clear();
         QTRY_VERIFY_WITH_TIMEOUT(!label->text().isEmpty(), 3000);
         const QDateTime sunday(QDate(2024, 6, 2), QTime(7, 5));
-        const QString text = PageMainSettings::GetTimeNow(f.texts, sunday);
+        const QString text = GetTimeNow(f.texts, sunday);
         QVERIFY2(text.startsWith(QStringLiteral("T189  ")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("  07:05")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("2024")));
-        QVERIFY(PageMainSettings::GetTimeNow(f.texts, sunday.addDays(6))
-                    .startsWith(QStringLiteral("T195")));
+        QVERIFY(GetTimeNow(f.texts, sunday.addDays(6)).startsWith(QStringLiteral("T195")));
         // Another page stops the clock.
         f.open(QStringLiteral("Holiday"));
         QTRY_VERIFY_WITH_TIMEOUT(!clock->isActive(), 3000);

@@ -1,11 +1,12 @@
 #include <QTest>
 
 #include "files/hex_record.h"
-#include "link/analog_value.h"
 #include "link/derived_bytes.h"
 #include "link/record_parser.h"
 #include "link/write_stream.h"
+#include "model/analog_value.h"
 #include "model/channel_types.h"
+#include "model/roller_blind.h"
 #include "support/test_env.h"
 
 namespace {
@@ -164,19 +165,6 @@ class TstWriteStream : public QObject {
             QCOMPARE(int(image->ChannelData[20][4 + i]), bytes[i]);
             QCOMPARE(dataByte(*record, 4 + i), bytes[i]);
         }
-    }
-
-    void analogueValueEncoding() {
-        Block block{};
-        AnalogValue::setTenths(block, 8, -125);
-        QCOMPARE(int(block[8]), 0x80);
-        QCOMPARE(int(block[9]), 0x00);
-        QCOMPARE(int(block[10]), 0x7D);
-        QCOMPARE(AnalogValue::tenths(block, 8), -125);
-        AnalogValue::setTenths(block, 11, 1000000);
-        QCOMPARE(AnalogValue::tenths(block, 11), 1000000);
-        block[14] = 0x80;  // negative zero
-        QCOMPARE(AnalogValue::tenths(block, 14), 0);
     }
 
     void derivedByteThatDoesNotFitSendsNothingAndChangesNothing_data() {

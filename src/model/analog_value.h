@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QChar>
+#include <QString>
 #include <cstdint>
 
 #include "model/config_image.h"
@@ -15,3 +17,7 @@ int tenths(const Block& block, int index);
 // to 23 bits.
 void setTenths(Block& block, int index, double tenths);
 }  // namespace AnalogValue
+
+// Text of the 3-byte value at byte index with the mask "0.0": at least one digit before the
+// decimal sign and exactly one after it ("-12.5", "0.0", "100000.0").
+QString Byte3toStr(const Block& block, int index, QChar decimalSign);

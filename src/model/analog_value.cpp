@@ -1,4 +1,4 @@
-#include "link/analog_value.h"
+#include "model/analog_value.h"
 
 #include <cmath>
 
@@ -15,4 +15,11 @@ void AnalogValue::setTenths(Block& block, int index, double tenths) {
     block[index] = static_cast<std::uint8_t>((negative ? 0x80 : 0) | (magnitude >> 16));
     block[index + 1] = static_cast<std::uint8_t>((magnitude >> 8) & 0xFF);
     block[index + 2] = static_cast<std::uint8_t>(magnitude & 0xFF);
+}
+
+QString Byte3toStr(const Block& block, int index, QChar decimalSign) {
+    const int t = AnalogValue::tenths(block, index);
+    const int magnitude = t < 0 ? -t : t;
+    return (t < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10) +
+           decimalSign + QString::number(magnitude % 10);
 }
