@@ -4,7 +4,11 @@
 #include <QWidget>
 #include <memory>
 
+#include "editors/page_key.h"
 #include "files/session.h"
+
+class OptionsPage;
+class QVBoxLayout;
 
 // F_options lives as long as the main window and is never modal, so the user can keep it
 // open beside the grid while moving from channel to channel. It knows the main window only
@@ -15,10 +19,10 @@ class F_options : public QWidget {
     explicit F_options(Session& session, QWidget* parent = nullptr);
     ~F_options() override;
 
-    // "mainsetup", "logic", "Holiday", "setlanguage", "Exchange", "SMS_Setup", "omkring",
-    // or empty for the page of the current channel.
-    void setPageKey(const QString& key);
-    QString pageKey() const;
+    void setPageKey(PageKey key);
+    PageKey pageKey() const;
+    // The page shown now; null where the window shows no page of its own.
+    OptionsPage* currentPage() const;
     // Rebuilds the page from the image and the texts.
     void Update_Option_Form_elements();
     // Opening a counter (26), bus time (30) or multiplexer (31) channel: the main settings
@@ -41,4 +45,5 @@ class F_options : public QWidget {
   private:
     struct Impl;
     std::unique_ptr<Impl> d;
+    QVBoxLayout* layout_ = nullptr;
 };

@@ -110,9 +110,3 @@ bool OptionsContext::formKeyDown(const KeyPress& key) {
     }
     return false;
 }
-
-OptionsPage* OptionsContext::frame(const QString& name) const {
-    for (OptionsPage* page : frames_)
-        if (page->objectName() == name) return page;
-    return nullptr;
-}

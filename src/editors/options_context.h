@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "editors/key_codes.h"
+#include "editors/page_key.h"
 #include "files/session.h"
 
 class QLineEdit;
 class QWidget;
-class OptionsPage;
+class PageDescription;
 
 // What F1 explains: the field the user is in (or was in before a message box took over).
 struct HelpTopic {
@@ -65,10 +66,9 @@ class OptionsContext : public QObject {
     // F1 shows the help. True when the key was used here.
     bool formKeyDown(const KeyPress& key);
 
-    // Another frame of the options window by its name (pages that show two frames).
-    OptionsPage* frame(const QString& name) const;
-    void registerFrame(OptionsPage* page) { frames_.push_back(page); }
-    const std::vector<OptionsPage*>& frames() const { return frames_; }
+    // The description area below every channel page; null until a channel page was shown.
+    PageDescription* description() const { return description_; }
+    void setDescription(PageDescription* description) { description_ = description; }
 
   signals:
     void channelTypeChanged(int ch);
@@ -78,9 +78,9 @@ class OptionsContext : public QObject {
     void editMenuRefreshNeeded();
     void languageChanged(int lang);
     // A page asks the options window to show another page (the language page's Ok).
-    void pageRequested(const QString& key);
+    void pageRequested(PageKey key);
 
   private:
     QWidget* form_;
-    std::vector<OptionsPage*> frames_;
+    PageDescription* description_ = nullptr;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "editors/page_description.h"
 #include "model/channel_types.h"
 
 PageBasic::PageBasic(OptionsContext& context, QWidget* parent)
@@ -25,8 +24,9 @@ PageBasic::PageBasic(OptionsContext& context, QWidget* parent)
     layout->addWidget(Chk_InvertMono);
     layout->addWidget(Chk_grundUseThief);
 
-    watch(Chk_InvertMono, {}, 1220);
-    watch(Chk_grundUseThief, QStringLiteral("UseInIntruderAlarm"), 1210);
+    watch(Chk_InvertMono, {}, 1220, {.key = enterToDescription()});
+    watch(Chk_grundUseThief, QStringLiteral("UseInIntruderAlarm"), 1210,
+          {.key = enterToDescription()});
     connect(Chk_InvertMono, &QCheckBox::clicked, this, &PageBasic::Chk_InvertMono_Click);
     connect(Chk_grundUseThief, &QCheckBox::clicked, this, &PageBasic::Chk_grundUseThief_Click);
 }
@@ -62,10 +62,4 @@ void PageBasic::Chk_grundUseThief_Click() {
     if (value == byte(1)) return;
     byte(1) = value;
     ctx.setChanged();
-}
-
-bool PageBasic::keyDown(QWidget*, const KeyPress& key) {
-    if (key.code != Vk::Enter) return false;
-    if (PageDescription* description = PageDescription::of(ctx)) description->focusDescription();
-    return true;
 }

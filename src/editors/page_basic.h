@@ -13,9 +13,6 @@ class PageBasic : public OptionsPage {
     PageBasic(OptionsContext& ctx, QWidget* parent);
     void build() override;
 
-  protected:
-    bool keyDown(QWidget* field, const KeyPress& key) override;
-
   private:
     void Chk_InvertMono_Click();
     void Chk_grundUseThief_Click();

@@ -32,16 +32,25 @@ PageDescription::PageDescription(OptionsContext& context, QWidget* parent)
     layout->addWidget(Check1, 2, 0);
     layout->addWidget(Check2, 3, 0);
 
-    watch(TextBeskriv, QStringLiteral("ChannelDescription"), 100);
-    watch(Check1, {}, 101);
-    watch(Check2, {}, 102);
+    watch(TextBeskriv, QStringLiteral("ChannelDescription"), 100,
+          {.key =
+               [this](const KeyPress& key) {
+                   if (key.code != Vk::Enter) return false;
+                   if (!Check1->isHidden()) {
+                       focusTo(Check1);
+                   } else {
+                       resetBackground();
+                       focusToMain();
+                   }
+                   return true;
+               },
+           .focus = [this] { SetBackground(TextBeskriv, QColor(0, 255, 255)); },
+           .leave = [this] { TextBeskriv_LostFocus(); }});
+    watch(Check1, {}, 101, {.key = enterTo(Check2)});
+    watch(Check2, {}, 102, {.key = enterTo(nullptr)});
     connect(TextBeskriv, &QLineEdit::textEdited, this, &PageDescription::TextBeskriv_Change);
     connect(Check1, &QCheckBox::clicked, this, [this] { Check_Click(Check1, 0x80); });
     connect(Check2, &QCheckBox::clicked, this, [this] { Check_Click(Check2, 0x40); });
-}
-
-PageDescription* PageDescription::of(const OptionsContext& ctx) {
-    return qobject_cast<PageDescription*>(ctx.frame(QLatin1String(FrameName)));
 }
 
 void PageDescription::build() {
@@ -81,12 +90,7 @@ void PageDescription::TextBeskriv_Change(const QString& t) {
     ctx.setChanged();
 }
 
-void PageDescription::gotFocus(QWidget* field) {
-    if (field == TextBeskriv) SetBackground(TextBeskriv, QColor(0, 255, 255));
-}
-
-void PageDescription::lostFocus(QWidget* field) {
-    if (field != TextBeskriv) return;
+void PageDescription::TextBeskriv_LostFocus() {
     // The stored text may be longer than the box shows; it is cleaned, never cut.
     const QString cleaned = Entry::StripQuotes(image.ChannelText[ch]);
     if (cleaned != image.ChannelText[ch]) {
@@ -96,26 +100,6 @@ void PageDescription::lostFocus(QWidget* field) {
     }
     emit ctx.channelTextChanged(ch);
     resetBackground();
-}
-
-bool PageDescription::keyDown(QWidget* field, const KeyPress& key) {
-    if (key.code != Vk::Enter) return false;
-    if (field == TextBeskriv) {
-        if (!Check1->isHidden()) {
-            focusTo(Check1);
-        } else {
-            resetBackground();
-            focusToMain();
-        }
-    } else if (field == Check1) {
-        if (!Check2->isHidden())
-            focusTo(Check2);
-        else
-            focusToMain();
-    } else if (field == Check2) {
-        focusToMain();
-    }
-    return true;
 }
 
 void PageDescription::Check_Click(QCheckBox* box, std::uint8_t bit) {

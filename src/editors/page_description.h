@@ -15,8 +15,6 @@ class PageDescription : public OptionsPage {
     PageDescription(OptionsContext& ctx, QWidget* parent);
     void build() override;
 
-    // The description area of the options window.
-    static PageDescription* of(const OptionsContext& ctx);
     // The impulse timer has no event options.
     void setEventOptionsVisible(bool visible);
     // The last field of a channel page hands Enter on to the description.
@@ -24,12 +22,8 @@ class PageDescription : public OptionsPage {
     // The options window's activation resets the description's focus colour.
     void resetBackground();
 
-  protected:
-    void gotFocus(QWidget* field) override;
-    void lostFocus(QWidget* field) override;
-    bool keyDown(QWidget* field, const KeyPress& key) override;
-
   private:
+    void TextBeskriv_LostFocus();
     void TextBeskriv_Change(const QString& text);
     void Check_Click(QCheckBox* box, std::uint8_t bit);
 

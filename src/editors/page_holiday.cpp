@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <utility>
 
 #include "editors/entry_field.h"
 #include "editors/entry_rules.h"
@@ -64,7 +65,13 @@ PageHoliday::PageHoliday(OptionsContext& context, QWidget* parent)
             field->setFixedWidth(46);
             field->setAlignment(Qt::AlignCenter);
             layout->addWidget(field, 3 + z, column[box]);
-            watch(field, QLatin1String(tags[box]), help[box]);
+            FieldHandlers handlers{.key = [this, z, box](const KeyPress& key) {
+                Box_KeyDown(z, box, key);
+                return true;
+            }};
+            if (box == MonthStart) handlers.leave = [this, z] { MonthStart_LostFocus(z); };
+            if (box == MonthEnd) handlers.leave = [this, z] { MonthEnd_LostFocus(z); };
+            watch(field, QLatin1String(tags[box]), help[box], std::move(handlers));
             boxes_[z][box] = field;
         }
     }
@@ -163,38 +170,23 @@ void PageHoliday::Box_KeyDown(int z, int box, const KeyPress& key) {
     }
 }
 
-void PageHoliday::lostFocus(QWidget* field) {
-    for (int z = 0; z < Periods; ++z) {
-        if (field == boxes_[z][MonthStart]) {
-            if (setting(z, MonthStart) == 0) {
-                killKalset(z);
-                return;
-            }
-            // A period needs all four parts: the missing ones are completed.
-            const std::uint8_t before[3] = {setting(z, DateStart), setting(z, MonthEnd),
-                                            setting(z, DateEnd)};
-            if (setting(z, DateStart) == 0) setting(z, DateStart) = 1;
-            if (setting(z, MonthEnd) == 0) setting(z, MonthEnd) = setting(z, MonthStart);
-            if (setting(z, DateEnd) == 0) setting(z, DateEnd) = 1;
-            if (before[0] != setting(z, DateStart) || before[1] != setting(z, MonthEnd) ||
-                before[2] != setting(z, DateEnd))
-                ctx.setChanged();
-            WakeKalset(z);
-            return;
-        }
-        if (field == boxes_[z][MonthEnd]) {
-            if (setting(z, MonthEnd) == 0) killKalset(z);
-            return;
-        }
+void PageHoliday::MonthStart_LostFocus(int z) {
+    if (setting(z, MonthStart) == 0) {
+        killKalset(z);
+        return;
     }
+    // A period needs all four parts: the missing ones are completed.
+    const std::uint8_t before[3] = {setting(z, DateStart), setting(z, MonthEnd),
+                                    setting(z, DateEnd)};
+    if (setting(z, DateStart) == 0) setting(z, DateStart) = 1;
+    if (setting(z, MonthEnd) == 0) setting(z, MonthEnd) = setting(z, MonthStart);
+    if (setting(z, DateEnd) == 0) setting(z, DateEnd) = 1;
+    if (before[0] != setting(z, DateStart) || before[1] != setting(z, MonthEnd) ||
+        before[2] != setting(z, DateEnd))
+        ctx.setChanged();
+    WakeKalset(z);
 }
 
-bool PageHoliday::keyDown(QWidget* field, const KeyPress& key) {
-    for (int z = 0; z < Periods; ++z)
-        for (int box = 0; box < 4; ++box)
-            if (field == boxes_[z][box]) {
-                Box_KeyDown(z, box, key);
-                return true;
-            }
-    return false;
+void PageHoliday::MonthEnd_LostFocus(int z) {
+    if (setting(z, MonthEnd) == 0) killKalset(z);
 }

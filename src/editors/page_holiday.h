@@ -23,10 +23,6 @@ class PageHoliday : public OptionsPage {
     // Period Z is deleted: its bytes are cleared and its boxes emptied and locked.
     void killKalset(int Z);
 
-  protected:
-    void lostFocus(QWidget* field) override;
-    bool keyDown(QWidget* field, const KeyPress& key) override;
-
   private:
     enum Box { MonthStart, DateStart, MonthEnd, DateEnd };
     static int byteOf(int z, int box) {
@@ -35,6 +31,8 @@ class PageHoliday : public OptionsPage {
     std::uint8_t& setting(int z, int box) { return image.MainSettings[byteOf(z, box)]; }
     void enableRest(int z, bool enabled);
     void Box_KeyDown(int z, int box, const KeyPress& key);
+    void MonthStart_LostFocus(int z);
+    void MonthEnd_LostFocus(int z);
     void focusStart(int z);
 
     QLabel* L_holiday;

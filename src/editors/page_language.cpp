@@ -33,7 +33,7 @@ PageLanguage::PageLanguage(OptionsContext& context, QWidget* parent)
         layout->addWidget(T_Language[i], 3 + 2 * i, 0);
         layout->addWidget(C_FindLang[i], 3 + 2 * i, 1);
         watch(T_Language[i], {}, 1501);
-        watch(C_FindLang[i], {}, 1500);
+        watch(C_FindLang[i], {}, 1500, {.key = pressOnEnter(C_FindLang[i])});
         connect(C_FindLang[i], &QPushButton::clicked, this, [this, i] { C_FindLang_Click(i); });
     }
     C_langOk = new QPushButton(QStringLiteral("Ok"), this);
@@ -42,7 +42,7 @@ PageLanguage::PageLanguage(OptionsContext& context, QWidget* parent)
     layout->setRowMinimumHeight(8, 8);
     layout->addWidget(C_langOk, 9, 1);
     layout->setColumnStretch(0, 1);
-    watch(C_langOk, {}, 1502);
+    watch(C_langOk, {}, 1502, {.key = pressOnEnter(C_langOk)});
     connect(C_langOk, &QPushButton::clicked, this, &PageLanguage::C_langOk_Click);
 }
 
@@ -77,16 +77,15 @@ void PageLanguage::C_langOk_Click() {
     LoadCurrentLanguage(s.texts, s.settings, s.prompter, &s.store);
     emit ctx.languageChanged(s.settings.CurrentLanguage);
     emit ctx.gridRefreshNeeded();
-    emit ctx.pageRequested(QStringLiteral("omkring"));
+    emit ctx.pageRequested(PageKey::About);
     focusToMain();
 }
 
-bool PageLanguage::keyDown(QWidget* field, const KeyPress& key) {
-    if (key.code != Vk::Enter) return false;
+std::function<bool(const KeyPress&)> PageLanguage::pressOnEnter(QPushButton* button) {
     // Enter presses the button that has the focus, as Space does.
-    if (auto* button = qobject_cast<QPushButton*>(field)) {
+    return [button](const KeyPress& key) {
+        if (key.code != Vk::Enter) return false;
         button->click();
         return true;
-    }
-    return false;
+    };
 }

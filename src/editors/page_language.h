@@ -18,10 +18,8 @@ class PageLanguage : public OptionsPage {
 
     static QString dialogFilter();
 
-  protected:
-    bool keyDown(QWidget* field, const KeyPress& key) override;
-
   private:
+    static std::function<bool(const KeyPress&)> pressOnEnter(QPushButton* button);
     void C_FindLang_Click(int i);
     void C_langOk_Click();
     void showNames();

@@ -102,16 +102,44 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
     layout->setRowMinimumHeight(row++, 4);
     layout->addWidget(L_ThisTime, row++, 0, 1, 2);
 
-    watch(C_pctime, QStringLiteral("UsePcTime"), 311);
-    watch(C_AutoSumWin, QStringLiteral("Auto Summer/Winter"), 317);
-    watch(Combo_NoChannels, QStringLiteral("NoOfChannels"), 312);
-    watch(Combo_MuxCount, QStringLiteral("MultiplexerCount"), 313);
-    watch(Combo_MuxDelay, QStringLiteral("MultiplexorDelay"), 314);
-    watch(ComboVukUr, QStringLiteral("TimeOnQuorlin"), 315);
-    watch(Combo_Counter, {}, 318);
-    watch(Combo_EventSelect, {}, 319);
-    watch(T_DeviceNo, QStringLiteral("UnitDeviceNumber"), 316);
-    watch(T_generelBeskriv, QStringLiteral("SystemDescription"), 310);
+    // Enter goes down the page; the event output leads to the device number only where the
+    // number is used. A typed character never changes a list's choice; the arrow keys do.
+    auto keys = [this](QWidget* next) {
+        return [this, next](const KeyPress& key) {
+            if (key.code == Vk::Enter) {
+                if (next)
+                    focusTo(next);
+                else
+                    focusToMain();
+                return true;
+            }
+            return !key.text.isEmpty() && key.text.at(0).isPrint();
+        };
+    };
+    auto snapshot = [this](ChannelRange range) {
+        return [this, range] { SnapshotTypes(image, range); };
+    };
+    watch(C_pctime, QStringLiteral("UsePcTime"), 311, {.key = enterTo(C_AutoSumWin)});
+    watch(C_AutoSumWin, QStringLiteral("Auto Summer/Winter"), 317,
+          {.key = enterTo(Combo_NoChannels)});
+    watch(Combo_NoChannels, QStringLiteral("NoOfChannels"), 312,
+          {.key = keys(Combo_MuxCount), .focus = snapshot(NoChannelsSnapshot)});
+    watch(Combo_MuxCount, QStringLiteral("MultiplexerCount"), 313,
+          {.key = keys(Combo_MuxDelay), .focus = snapshot(MultiplexerSnapshot)});
+    watch(Combo_MuxDelay, QStringLiteral("MultiplexorDelay"), 314, {.key = keys(ComboVukUr)});
+    watch(ComboVukUr, QStringLiteral("TimeOnQuorlin"), 315,
+          {.key = keys(Combo_Counter), .focus = snapshot(BusTimeSnapshot)});
+    watch(Combo_Counter, {}, 318,
+          {.key = keys(Combo_EventSelect), .focus = snapshot(CounterSnapshot)});
+    watch(Combo_EventSelect, {}, 319, {.key = [this, keys](const KeyPress& key) {
+              return keys(T_DeviceNo->isEnabled() ? T_DeviceNo : nullptr)(key);
+          }});
+    watch(T_DeviceNo, QStringLiteral("UnitDeviceNumber"), 316, {.key = [this](const KeyPress& key) {
+              T_DeviceNo_KeyDown(key);
+              return true;
+          }});
+    watch(T_generelBeskriv, QStringLiteral("SystemDescription"), 310,
+          {.key = enterTo(nullptr), .leave = [this] { T_generelBeskriv_LostFocus(); }});
 
     connect(C_pctime, &QCheckBox::clicked, this, &PageMainSettings::C_pctime_Click);
     connect(C_AutoSumWin, &QCheckBox::clicked, this, &PageMainSettings::C_AutoSumWin_Click);
@@ -203,17 +231,6 @@ void PageMainSettings::C_AutoSumWin_Click() {
     storeSetting(AutoSummerWinter, C_AutoSumWin->isChecked() ? 1 : 0);
 }
 
-void PageMainSettings::gotFocus(QWidget* field) {
-    if (field == Combo_NoChannels)
-        SnapshotTypes(image, NoChannelsSnapshot);
-    else if (field == ComboVukUr)
-        SnapshotTypes(image, BusTimeSnapshot);
-    else if (field == Combo_MuxCount)
-        SnapshotTypes(image, MultiplexerSnapshot);
-    else if (field == Combo_Counter)
-        SnapshotTypes(image, CounterSnapshot);
-}
-
 void PageMainSettings::Combo_NoChannels_Click(int index) {
     // Channels above the new last channel keep their parameters.
     storeSetting(LastChannel, Combo_NoChannels->itemData(index).toInt());
@@ -266,8 +283,7 @@ void PageMainSettings::T_generelBeskriv_Change(const QString& t) {
     ctx.setChanged();
 }
 
-void PageMainSettings::lostFocus(QWidget* field) {
-    if (field != T_generelBeskriv) return;
+void PageMainSettings::T_generelBeskriv_LostFocus() {
     // The stored text may be longer than the box shows; it is cleaned, never cut.
     QString& stored = image.LogicText[ConfigImage::GeneralText];
     const QString cleaned = Entry::StripQuotes(stored);
@@ -275,33 +291,4 @@ void PageMainSettings::lostFocus(QWidget* field) {
     stored = cleaned;
     ctx.setChanged();
     T_generelBeskriv->setText(cleaned);
-}
-
-void PageMainSettings::nextField(QWidget* field) {
-    QWidget* const order[] = {C_pctime,       C_AutoSumWin, Combo_NoChannels, Combo_MuxCount,
-                              Combo_MuxDelay, ComboVukUr,   Combo_Counter,    Combo_EventSelect};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        if (order[i] == field) {
-            focusTo(order[i + 1]);
-            return;
-        }
-    if (field == Combo_EventSelect && T_DeviceNo->isEnabled())
-        focusTo(T_DeviceNo);
-    else
-        focusToMain();
-}
-
-bool PageMainSettings::keyDown(QWidget* field, const KeyPress& key) {
-    if (field == T_DeviceNo) {
-        T_DeviceNo_KeyDown(key);
-        return true;
-    }
-    if (key.code == Vk::Enter) {
-        nextField(field);
-        return true;
-    }
-    // A typed character never changes a list's choice; the arrow keys do.
-    if (qobject_cast<QComboBox*>(field) && !key.text.isEmpty() && key.text.at(0).isPrint())
-        return true;
-    return false;
 }

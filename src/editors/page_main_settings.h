@@ -20,11 +20,6 @@ class PageMainSettings : public OptionsPage {
     // Opening a counter (26), bus time (30) or multiplexer (31) channel focuses its combo box.
     void focusCombo(int type);
 
-  protected:
-    void gotFocus(QWidget* field) override;
-    void lostFocus(QWidget* field) override;
-    bool keyDown(QWidget* field, const KeyPress& key) override;
-
   private:
     void C_pctime_Click();
     void C_AutoSumWin_Click();
@@ -36,9 +31,9 @@ class PageMainSettings : public OptionsPage {
     void Combo_EventSelect_Click(int index);
     void T_DeviceNo_KeyDown(const KeyPress& key);
     void T_generelBeskriv_Change(const QString& text);
+    void T_generelBeskriv_LostFocus();
     // Stores byte n of the settings; a different value sets Changed.
     void storeSetting(int n, int value);
-    void nextField(QWidget* field);
 
     QCheckBox* C_pctime;
     QCheckBox* C_AutoSumWin;

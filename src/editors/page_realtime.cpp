@@ -79,10 +79,38 @@ PageRealtime::PageRealtime(OptionsContext& context, QWidget* parent)
             layout->addWidget(box, row, 6 + i, Qt::AlignCenter);
             s.DaysSet[i] = box;
             watch(box, i < 7 ? QStringLiteral("Days") : QStringLiteral("Holiday"),
-                  i < 7 ? 1414 : 1415);
+                  i < 7 ? 1414 : 1415,
+                  {.key =
+                       [this, k, i](const KeyPress& key) {
+                           if (key.code != Vk::Enter) return false;
+                           if (i < 7)
+                               focusTo(slots_[k].DaysSet[i + 1]);
+                           else
+                               focusNextSlot(k);
+                           return true;
+                       },
+                   .focus = [box] { SetBackground(box, Qt::black); },
+                   .leave = [box] { SetBackground(box, PageColour::buttonFace()); }});
             connect(box, &QCheckBox::clicked, this, [this, k, i] { DaysSet_Click(k, i); });
         }
-        for (EntryField* box : {s.HourOn, s.MinutOn, s.HourOFF, s.MinutOFF}) watch(box);
+        auto keys = [this, k](void (PageRealtime::*handler)(int, bool, const KeyPress&), bool off) {
+            return [this, k, handler, off](const KeyPress& key) {
+                (this->*handler)(k, off, key);
+                return true;
+            };
+        };
+        // Hour and minute of the off time are one entry: 00:00 is judged when both are left.
+        auto offLeft = [this, k](EntryField* partner) {
+            return [this, k, partner] {
+                if (QApplication::focusWidget() != partner) offTimeLeft(k);
+            };
+        };
+        watch(s.HourOn, {}, 0, {.key = keys(&PageRealtime::Hour_KeyDown, false)});
+        watch(s.MinutOn, {}, 0, {.key = keys(&PageRealtime::Minut_KeyDown, false)});
+        watch(s.HourOFF, {}, 0,
+              {.key = keys(&PageRealtime::Hour_KeyDown, true), .leave = offLeft(s.MinutOFF)});
+        watch(s.MinutOFF, {}, 0,
+              {.key = keys(&PageRealtime::Minut_KeyDown, true), .leave = offLeft(s.HourOFF)});
     }
     layout->setColumnStretch(14, 1);
 }
@@ -223,7 +251,7 @@ void PageRealtime::Minut_KeyDown(int k, bool off, const KeyPress& key) {
 void PageRealtime::focusNextSlot(int k) {
     if (k + 1 < Slots) {
         focusTo(slots_[k + 1].HourOn);
-    } else if (PageDescription* description = PageDescription::of(ctx)) {
+    } else if (PageDescription* description = ctx.description()) {
         description->focusDescription();
     }
 }
@@ -245,47 +273,4 @@ void PageRealtime::offTimeLeft(int k) {
     slots_[k].HourOFF->setText(QStringLiteral("23"));
     slots_[k].MinutOFF->setText(QStringLiteral("59"));
     ctx.setChanged();
-}
-
-void PageRealtime::gotFocus(QWidget* field) {
-    for (const Slot& s : slots_)
-        for (QCheckBox* box : s.DaysSet)
-            if (box == field) SetBackground(box, Qt::black);
-}
-
-void PageRealtime::lostFocus(QWidget* field) {
-    QWidget* next = QApplication::focusWidget();
-    for (int k = 0; k < Slots; ++k) {
-        const Slot& s = slots_[k];
-        for (QCheckBox* box : s.DaysSet)
-            if (box == field) SetBackground(box, PageColour::buttonFace());
-        // Hour and minute of the off time are one entry: 00:00 is judged when both are left.
-        if ((field == s.HourOFF && next != s.MinutOFF) ||
-            (field == s.MinutOFF && next != s.HourOFF))
-            offTimeLeft(k);
-    }
-}
-
-bool PageRealtime::keyDown(QWidget* field, const KeyPress& key) {
-    for (int k = 0; k < Slots; ++k) {
-        const Slot& s = slots_[k];
-        if (field == s.HourOn || field == s.HourOFF) {
-            Hour_KeyDown(k, field == s.HourOFF, key);
-            return true;
-        }
-        if (field == s.MinutOn || field == s.MinutOFF) {
-            Minut_KeyDown(k, field == s.MinutOFF, key);
-            return true;
-        }
-        for (int i = 0; i < 8; ++i)
-            if (field == s.DaysSet[i]) {
-                if (key.code != Vk::Enter) return false;
-                if (i < 7)
-                    focusTo(s.DaysSet[i + 1]);
-                else
-                    focusNextSlot(k);
-                return true;
-            }
-    }
-    return false;
 }

@@ -22,11 +22,6 @@ class PageRealtime : public OptionsPage {
     void Update_Realtime(int Norm0_Master1);
     void focusFirstSlot();
 
-  protected:
-    void gotFocus(QWidget* field) override;
-    void lostFocus(QWidget* field) override;
-    bool keyDown(QWidget* field, const KeyPress& key) override;
-
   private:
     struct Slot {
         EntryField* HourOn;

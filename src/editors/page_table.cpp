@@ -12,13 +12,13 @@
 
 const std::vector<KeyPageRow>& KeyPageTable() {
     static const std::vector<KeyPageRow> rows = {
-        {"omkring", 0, -1, Product::Name, &MakePage<PageAbout>},
-        {"mainsetup", 9, -1, nullptr, &MakePage<PageMainSettings>},
-        {"logic", 10, -1, nullptr, nullptr},
-        {"Holiday", 14, -1, nullptr, &MakePage<PageHoliday>},
-        {"setlanguage", 15, 12, nullptr, &MakePage<PageLanguage>},
-        {"Exchange", 306, -1, nullptr, nullptr},
-        {"SMS_Setup", 210, -1, nullptr, nullptr},
+        {PageKey::About, 0, -1, Product::Name, &MakePage<PageAbout>},
+        {PageKey::MainSetup, 9, -1, nullptr, &MakePage<PageMainSettings>},
+        {PageKey::Logic, 10, -1, nullptr, nullptr},
+        {PageKey::Holiday, 14, -1, nullptr, &MakePage<PageHoliday>},
+        {PageKey::SetLanguage, 15, 12, nullptr, &MakePage<PageLanguage>},
+        {PageKey::Exchange, 306, -1, nullptr, nullptr},
+        {PageKey::SmsSetup, 210, -1, nullptr, nullptr},
     };
     return rows;
 }

@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "editors/page_key.h"
+
 class OptionsContext;
 class OptionsPage;
 class QWidget;
 
-// Every setup page is one class derived from OptionsPage (its frame) and one row below. The
-// options window makes one of each at start, hides them all before every rebuild and asks the
-// row's page to build itself; a page that shows a second frame finds it with
-// OptionsContext::frame (the description area is PageDescription::of).
+// Every setup page is one class derived from OptionsPage and one row below. The options window
+// makes a row's page the first time it is shown, so its start cost does not grow with the
+// number of pages.
 using PageMaker = OptionsPage* (*)(OptionsContext&, QWidget*);
 
 template <class Page>
@@ -19,10 +20,10 @@ OptionsPage* MakePage(OptionsContext& ctx, QWidget* parent) {
     return new Page(ctx, parent);
 }
 
-// The pages of the fixed page keys, in the order the keys are compared. A key whose page is not
-// built yet (make = nullptr) still gets its caption and an empty window.
+// The module-wide pages. A key whose page is not built yet (make = nullptr) still gets its
+// caption and an empty window.
 struct KeyPageRow {
-    const char* key;
+    PageKey key;
     int captionText;      // language text of the caption
     int captionText2;     // a second text after a blank, or -1
     const char* product;  // fixed text after a blank, or nullptr

@@ -50,7 +50,16 @@ PageTimer::PageTimer(OptionsContext& context, QWidget* parent)
         TimerTid[k]->setToolTip(k % 3 == 0 ? QStringLiteral("0..99") : QStringLiteral("0..59"));
         TimerTid[k]->setFixedWidth(36);
         TimerTid[k]->setAlignment(Qt::AlignRight);
-        watch(TimerTid[k], QLatin1String(tags[k]), 1013 + k);
+        watch(TimerTid[k], QLatin1String(tags[k]), 1013 + k,
+              {.key = [this, k](const KeyPress& key) {
+                  if (key.code != Vk::Enter)
+                      TimerTid_KeyDown(k, key);
+                  else if (k < 5)
+                      focusTo(TimerTid[k + 1]);
+                  else
+                      enterToDescription()(key);
+                  return true;
+              }});
     }
     static const int unitIndex[6] = {0, 1, 2, 8, 7, 6};
     for (int i = 0; i < 6; ++i) {
@@ -83,10 +92,19 @@ PageTimer::PageTimer(OptionsContext& context, QWidget* parent)
     }
     layout->setColumnStretch(0, 1);
 
-    watch(O_TimerMode[0], QStringLiteral("OnOffDelay"), 1010);
-    watch(O_TimerMode[1], QStringLiteral("Impulser"), 1011);
-    watch(Chk_TimPuls, QStringLiteral("One_pulse"), 1012);
-    watch(Timer_NoPulses, QStringLiteral("Start by channel"), 1019);
+    watch(
+        O_TimerMode[0], QStringLiteral("OnOffDelay"), 1010, {.key = [this](const KeyPress& key) {
+            if (key.code != Vk::Enter) return false;
+            focusTo(Chk_TimPuls->isHidden() ? static_cast<QWidget*>(Timer_NoPulses) : Chk_TimPuls);
+            return true;
+        }});
+    watch(O_TimerMode[1], QStringLiteral("Impulser"), 1011, {.key = enterTo(Timer_NoPulses)});
+    watch(Chk_TimPuls, QStringLiteral("One_pulse"), 1012, {.key = enterTo(Timer_NoPulses)});
+    watch(Timer_NoPulses, QStringLiteral("Start by channel"), 1019,
+          {.key = [this](const KeyPress& key) {
+              Timer_NoPulses_KeyDown(key);
+              return true;
+          }});
 }
 
 void PageTimer::setRowLabels(bool impulse) {
@@ -111,7 +129,7 @@ void PageTimer::build() {
     Chk_TimPuls->setChecked(type == ChannelType::OnePulseTimer);
     Chk_TimPuls->setVisible(!impulse);
     if (impulse) {
-        if (PageDescription* description = PageDescription::of(ctx))
+        if (PageDescription* description = ctx.description())
             description->setEventOptionsVisible(false);
     }
     O_TimerMode[impulse ? 1 : 0]->setChecked(true);
@@ -132,7 +150,7 @@ void PageTimer::setType(std::uint8_t type) {
 
 void PageTimer::O_TimerMode_Click(int index) {
     const std::uint8_t type = image.type(ch);
-    PageDescription* description = PageDescription::of(ctx);
+    PageDescription* description = ctx.description();
     if (index == 1 && type != ChannelType::ImpulseTimer) {
         setType(ChannelType::ImpulseTimer);
         setRowLabels(true);
@@ -170,30 +188,4 @@ void PageTimer::Timer_NoPulses_KeyDown(const KeyPress& key) {
         return;
     }
     ctx.Object_DisableChannelInput(Timer_NoPulses, ch, StartChannel, key.code);
-}
-
-bool PageTimer::keyDown(QWidget* field, const KeyPress& key) {
-    if (field == Timer_NoPulses) {
-        Timer_NoPulses_KeyDown(key);
-        return true;
-    }
-    for (int k = 0; k < 6; ++k)
-        if (field == TimerTid[k]) {
-            if (key.code == Vk::Enter) {
-                if (k < 5) {
-                    focusTo(TimerTid[k + 1]);
-                } else if (PageDescription* description = PageDescription::of(ctx)) {
-                    description->focusDescription();
-                }
-            } else {
-                TimerTid_KeyDown(k, key);
-            }
-            return true;
-        }
-    if (key.code != Vk::Enter) return false;
-    if (field == O_TimerMode[0])
-        focusTo(Chk_TimPuls->isHidden() ? static_cast<QWidget*>(Timer_NoPulses) : Chk_TimPuls);
-    else if (field == O_TimerMode[1] || field == Chk_TimPuls)
-        focusTo(Timer_NoPulses);
-    return true;
 }

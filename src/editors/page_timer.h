@@ -17,9 +17,6 @@ class PageTimer : public OptionsPage {
     PageTimer(OptionsContext& ctx, QWidget* parent);
     void build() override;
 
-  protected:
-    bool keyDown(QWidget* field, const KeyPress& key) override;
-
   private:
     void O_TimerMode_Click(int index);
     void Chk_TimPuls_Click();

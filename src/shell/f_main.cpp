@@ -234,7 +234,7 @@ void F_main::showChannel(bool onMainSettings) {
     if (onMainSettings) {
         options()->focusMainSettingsCombo(type);
     } else {
-        options()->setPageKey(QString());
+        options()->setPageKey(PageKey::Channel);
         options()->Update_Option_Form_elements();
     }
     options()->showNormal();
@@ -356,7 +356,7 @@ void F_main::typeKey(std::uint8_t type) {
 
 // ---- File menu -------------------------------------------------------------------------
 
-void F_main::showOptionsPage(const QString& key) {
+void F_main::showOptionsPage(PageKey key) {
     options()->setPageKey(key);
     options()->show();
     options()->Update_Option_Form_elements();
@@ -365,7 +365,7 @@ void F_main::showOptionsPage(const QString& key) {
 
 void F_main::afterLoad() {
     Update_Form_Elements();
-    showOptionsPage(QStringLiteral("mainsetup"));
+    showOptionsPage(PageKey::MainSetup);
     image_.Changed = false;
 }
 
@@ -379,7 +379,7 @@ void F_main::M_File_New_Click() {
     options()->showNormal();
     options()->move(MainGeometry::px(MainGeometry::Width), MainGeometry::px(MainGeometry::Top));
     options()->resize(options()->width(), MainGeometry::px(MainGeometry::Height));
-    showOptionsPage(QStringLiteral("mainsetup"));
+    showOptionsPage(PageKey::MainSetup);
     moveSelection(0);
     image_.Changed = false;
 }
@@ -474,29 +474,29 @@ void F_main::Form_Unload() {
 // ---- Edit, View and Help ---------------------------------------------------------------
 
 void F_main::Menu_Edit_Basic_Setup_Click() {
-    showOptionsPage(QStringLiteral("mainsetup"));
+    showOptionsPage(PageKey::MainSetup);
 }
 void F_main::Menu_Edit_Logic_Setup_Click() {
-    showOptionsPage(QStringLiteral("logic"));
+    showOptionsPage(PageKey::Logic);
 }
 
 void F_main::Menu_Edit_Holiday_setup_Click() {
-    showOptionsPage(QStringLiteral("Holiday"));
+    showOptionsPage(PageKey::Holiday);
     options()->showNormal();
 }
 
 void F_main::Menu_Edit_ExchangeMask_Click() {
-    showOptionsPage(QStringLiteral("Exchange"));
+    showOptionsPage(PageKey::Exchange);
     options()->showNormal();
 }
 
 void F_main::Menu_Edit_SMS_Setup_Click() {
-    showOptionsPage(QStringLiteral("SMS_Setup"));
+    showOptionsPage(PageKey::SmsSetup);
     options()->showNormal();
 }
 
 void F_main::M_Help_About_Click() {
-    showOptionsPage(QStringLiteral("omkring"));
+    showOptionsPage(PageKey::About);
 }
 
 void F_main::Menu_View_Sprog_Click(int index) {
@@ -514,7 +514,7 @@ void F_main::Menu_View_Sprog_Click(int index) {
 }
 
 void F_main::MnuSetLanguage_Click() {
-    showOptionsPage(QStringLiteral("setlanguage"));
+    showOptionsPage(PageKey::SetLanguage);
 }
 
 void F_main::Mnu_generelHelp_Click() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "editors/key_codes.h"
+#include "editors/page_key.h"
 #include "files/file_commands.h"
 #include "files/session.h"
 #include "link/serial_transfer.h"
@@ -89,7 +90,7 @@ class F_main : public QMainWindow {
     // The options window on the current channel's page, or on the main settings page with the
     // focus on the combo box that reserves the channel.
     void showChannel(bool onMainSettings);
-    void showOptionsPage(const QString& key);
+    void showOptionsPage(PageKey key);
     void afterLoad();
     void refreshCaption();
     void refreshRecentFiles();

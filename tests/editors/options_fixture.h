@@ -49,7 +49,7 @@ struct OptionsFixture {
         if (!QTest::qWaitForWindowActive(form.get())) qWarning("options window not active");
     }
 
-    void open(const QString& key) {
+    void open(PageKey key) {
         form->setPageKey(key);
         form->Update_Option_Form_elements();
         image.Changed = false;
@@ -58,7 +58,7 @@ struct OptionsFixture {
     void openChannel(int ch, int type) {
         image.ChannelData[ch][0] = std::uint8_t(type);
         image.CurChannel = std::uint8_t(ch);
-        open(QString());
+        open(PageKey::Channel);
     }
 
     template <class T = QWidget>

@@ -30,32 +30,31 @@ class TstOptionsForm : public QObject {
     Q_OBJECT
   private slots:
     void pageKeys_data() {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("keyNumber");
         QTest::addColumn<QStringList>("frames");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("about") << "omkring" << QStringList{"Frame_Welcome"} << "T0 Halvitron M2080";
-        QTest::newRow("main") << "mainsetup" << QStringList{"Frame_Main_Setup"} << "T9";
-        QTest::newRow("holiday") << "Holiday" << QStringList{"Frame_Holiday_Setup"} << "T14";
-        QTest::newRow("language") << "setlanguage" << QStringList{"Frame_SelectLanguage"}
-                                  << "T15 T12";
-        QTest::newRow("logic, no page yet") << "logic" << QStringList{} << "T10";
-        QTest::newRow("exchange, no page yet") << "Exchange" << QStringList{} << "T306";
-        QTest::newRow("sms, no page yet") << "SMS_Setup" << QStringList{} << "T210";
-        QTest::newRow("empty: channel")
-            << "" << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
-        QTest::newRow("case differs: channel")
-            << "Holiday " << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
-        QTest::newRow("MainSetup: channel")
-            << "MainSetup" << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
+        auto row = [](const char* name, PageKey key) -> QTestData& {
+            return QTest::newRow(name) << int(key);
+        };
+        row("about", PageKey::About) << QStringList{"Frame_Welcome"} << "T0 Halvitron M2080";
+        row("main", PageKey::MainSetup) << QStringList{"Frame_Main_Setup"} << "T9";
+        row("holiday", PageKey::Holiday) << QStringList{"Frame_Holiday_Setup"} << "T14";
+        row("language", PageKey::SetLanguage) << QStringList{"Frame_SelectLanguage"} << "T15 T12";
+        row("logic, no page yet", PageKey::Logic) << QStringList{} << "T10";
+        row("exchange, no page yet", PageKey::Exchange) << QStringList{} << "T306";
+        row("sms, no page yet", PageKey::SmsSetup) << QStringList{} << "T210";
+        row("channel", PageKey::Channel)
+            << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
     }
     void pageKeys() {
-        QFETCH(QString, key);
+        QFETCH(int, keyNumber);
+        const auto key = static_cast<PageKey>(keyNumber);
         QFETCH(QStringList, frames);
         QFETCH(QString, caption);
         OptionsFixture f;
         f.image.ChannelData[18][0] = 3;
         f.image.CurChannel = 18;
-        f.open(QStringLiteral("mainsetup"));  // a page before, so every frame must be hidden again
+        f.open(PageKey::MainSetup);  // a page before, so every frame must be hidden again
         f.open(key);
         QCOMPARE(visibleFrames(f), frames);
         QCOMPARE(f.form->windowTitle(), caption);
@@ -116,12 +115,12 @@ class TstOptionsForm : public QObject {
         for (int type : {0, 2, 3, 4, 5, 6}) {
             f.image.ChannelData[5][0] = std::uint8_t(type);
             f.image.CurChannel = 5;
-            f.form->setPageKey(QString());
+            f.form->setPageKey(PageKey::Channel);
             f.form->Update_Option_Form_elements();
             f.focus(f.w(QStringLiteral("TextBeskriv")));
             f.focus(f.w(QStringLiteral("Check1")));
         }
-        f.form->setPageKey(QStringLiteral("mainsetup"));
+        f.form->setPageKey(PageKey::MainSetup);
         f.form->Update_Option_Form_elements();
         f.focus(f.w(QStringLiteral("T_generelBeskriv")));
         f.focus(f.w(QStringLiteral("C_pctime")));
@@ -133,42 +132,36 @@ class TstOptionsForm : public QObject {
     }
 
     void helpForTheFocusedField_data() {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("key");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("device number") << "mainsetup"
-                                       << "T_DeviceNo"
+        QTest::newRow("device number") << int(PageKey::MainSetup) << "T_DeviceNo"
                                        << "H316"
                                        << "T17";
-        QTest::newRow("counter") << "mainsetup"
-                                 << "Combo_Counter"
+        QTest::newRow("counter") << int(PageKey::MainSetup) << "Combo_Counter"
                                  << "H318"
                                  << "T17";
-        QTest::newRow("holiday start month") << "Holiday"
-                                             << "T_MonthStart_3"
+        QTest::newRow("holiday start month") << int(PageKey::Holiday) << "T_MonthStart_3"
                                              << "H410"
                                              << "T17";
-        QTest::newRow("language browse") << "setlanguage"
-                                         << "C_FindLang_1"
+        QTest::newRow("language browse") << int(PageKey::SetLanguage) << "C_FindLang_1"
                                          << "H1500"
                                          << "T17";
-        QTest::newRow("description") << ""
-                                     << "TextBeskriv"
+        QTest::newRow("description") << int(PageKey::Channel) << "TextBeskriv"
                                      << "H100"
                                      << "T17";
-        QTest::newRow("about page") << "omkring"
-                                    << ""
+        QTest::newRow("about page") << int(PageKey::About) << ""
                                     << "H1860"
                                     << "T17";
     }
     void helpForTheFocusedField() {
-        QFETCH(QString, key);
+        QFETCH(int, key);
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, title);
         OptionsFixture f;
-        f.open(key);
+        f.open(static_cast<PageKey>(key));
         if (!field.isEmpty()) f.focus(f.w(field));
         QTest::keyClick(f.focused() ? f.focused() : f.form.get(), Qt::Key_F1);
         QCOMPARE(f.prompter.shown.size(), 1);
@@ -246,14 +239,14 @@ class TstOptionsForm : public QObject {
         QFETCH(QString, combo);
         OptionsFixture f;
         f.form->focusMainSettingsCombo(type);
-        QCOMPARE(f.form->pageKey(), QStringLiteral("mainsetup"));
+        QCOMPARE(f.form->pageKey(), PageKey::MainSetup);
         QVERIFY(f.w(QStringLiteral("Frame_Main_Setup"))->isVisible());
         QCOMPARE(f.focused()->objectName(), combo);
     }
 
     void aboutPage() {
         OptionsFixture f;
-        f.open(QStringLiteral("omkring"));
+        f.open(PageKey::About);
         auto* picture = f.w<QLabel>(QStringLiteral("Image_Welcome"));
         QVERIFY(!picture->pixmap().isNull());
         QCOMPARE(f.w<QLabel>(QStringLiteral("Label_Version"))->text(),
@@ -270,11 +263,11 @@ class TstOptionsForm : public QObject {
     // The picture is read at the first showing, not again at every rebuild.
     void aboutPictureReadOnce() {
         OptionsFixture f;
-        f.open(QStringLiteral("omkring"));
+        f.open(PageKey::About);
         QVERIFY(!f.w<QLabel>(QStringLiteral("Image_Welcome"))->pixmap().isNull());
         f.session.programDir = f.env.paths.programDir + QStringLiteral("/no such folder");
-        f.open(QStringLiteral("mainsetup"));
-        f.open(QStringLiteral("omkring"));
+        f.open(PageKey::MainSetup);
+        f.open(PageKey::About);
         QVERIFY(!f.w<QLabel>(QStringLiteral("Image_Welcome"))->pixmap().isNull());
     }
 
@@ -283,7 +276,7 @@ class TstOptionsForm : public QObject {
         OptionsFixture f;
         f.image.ChannelData[9][0] = ChannelType::Mono;
         f.image.CurChannel = 128 + 9;
-        f.open(QString());
+        f.open(PageKey::Channel);
         QCOMPARE(f.form->windowTitle(), QStringLiteral("B2   T100"));
         QSignalSpy cell(f.form.get(), &F_options::channelTypeChanged);
         QCOMPARE(f.focused(), f.w(QStringLiteral("Chk_InvertMono")));
@@ -310,7 +303,7 @@ class TstOptionsForm : public QObject {
         QVERIFY(f.w(QStringLiteral("Frame_RealTime_Setup"))->isVisible());
         QCOMPARE(back.count(), 0);
 
-        f.form->setPageKey(QStringLiteral("omkring"));
+        f.form->setPageKey(PageKey::About);
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         f.form->activateWindow();
@@ -342,7 +335,7 @@ class TstOptionsForm : public QObject {
 
     void placedBesideTheMainWindow() {
         OptionsFixture f;
-        QCOMPARE(f.form->pageKey(), QStringLiteral("omkring"));
+        QCOMPARE(f.form->pageKey(), PageKey::About);
         QCOMPARE(f.form->pos(), QPoint(294, 0));
         QCOMPARE(f.form->size(), QSize(352, 453));
     }

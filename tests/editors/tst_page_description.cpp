@@ -90,7 +90,7 @@ class TstPageDescription : public QObject {
         f.focus(f.w(QStringLiteral("TextBeskriv")));
         QTest::keyClicks(f.focused(), QStringLiteral("\"x\""));
         f.image.CurChannel = 31;
-        f.form->setPageKey(QString());
+        f.form->setPageKey(PageKey::Channel);
         f.form->Update_Option_Form_elements();
         QCOMPARE(f.image.ChannelText[30], QStringLiteral("'x'"));
         QCOMPARE(f.image.ChannelText[31], QString());

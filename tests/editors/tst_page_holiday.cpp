@@ -60,7 +60,7 @@ class TstPageHoliday : public QObject {
         QFETCH(QList<int>, bytes);
         OptionsFixture f;
         for (int b = 0; b < 4; ++b) f.image.MainSettings[96 + 20 + b] = std::uint8_t(stored[b]);
-        f.open(QStringLiteral("Holiday"));
+        f.open(PageKey::Holiday);
         f.typeInto(::box(f, 5, box), keys);
         f.focus(::box(f, 0, 0));
         QCOMPARE(shown(f, 5), texts);
@@ -80,7 +80,7 @@ class TstPageHoliday : public QObject {
         for (int z = 0; z < 4; ++z)
             for (int b = 0; b < 4; ++b)
                 f.image.MainSettings[96 + 4 * z + b] = std::uint8_t(stored[z][b]);
-        f.form->setPageKey(QStringLiteral("Holiday"));
+        f.form->setPageKey(PageKey::Holiday);
         f.form->Update_Option_Form_elements();
         QCOMPARE(shown(f, 0), (QStringList{"---", "---", "---", "---"}));
         QCOMPARE(period(f, 0), (QList<int>{0, 0, 0, 0}));
@@ -110,7 +110,7 @@ class TstPageHoliday : public QObject {
         QFETCH(QStringList, order);
         OptionsFixture f;
         for (int b = 0; b < 4; ++b) f.image.MainSettings[96 + 4 * z + b] = std::uint8_t(stored[b]);
-        f.open(QStringLiteral("Holiday"));
+        f.open(PageKey::Holiday);
         f.focus(box(f, z, 0));
         QStringList visited;
         for (int i = 0; i < order.size(); ++i) {
@@ -124,7 +124,7 @@ class TstPageHoliday : public QObject {
     // A new period: its other boxes open with Enter, ready for the end.
     void newPeriodWithEnter() {
         OptionsFixture f;
-        f.open(QStringLiteral("Holiday"));
+        f.open(PageKey::Holiday);
         f.typeInto(box(f, 9, 0), QStringLiteral("7\r"));
         QCOMPARE(f.focused(), box(f, 9, 1));
         QCOMPARE(period(f, 9), (QList<int>{0x07, 0x01, 0x07, 0x01}));

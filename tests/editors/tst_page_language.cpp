@@ -72,7 +72,7 @@ class TstPageLanguage : public QObject {
             writeLanguage(path, QStringLiteral("Norsk"), QStringLiteral("Om"), valid);
         }
         f.prompter.fileNames << path;
-        f.open(QStringLiteral("setlanguage"));
+        f.open(PageKey::SetLanguage);
         QCOMPARE(f.focused()->objectName(), QStringLiteral("C_FindLang_0"));
         QCOMPARE(names(f), (QStringList{"English", "Deutsch", "Dansk"}));
         f.focus(f.w(QStringLiteral("C_FindLang_2")));
@@ -107,7 +107,7 @@ class TstPageLanguage : public QObject {
         OptionsFixture f;
         install(f);
         f.settings.CurrentLanguage = 1;
-        f.open(QStringLiteral("setlanguage"));
+        f.open(PageKey::SetLanguage);
         QSignalSpy language(f.form.get(), &F_options::languageChanged);
         QSignalSpy grid(f.form.get(), &F_options::gridRefreshNeeded);
         QSignalSpy back(f.form.get(), &F_options::focusToMain);
@@ -120,7 +120,7 @@ class TstPageLanguage : public QObject {
         QCOMPARE(language.first().value(0).toInt(), 1);
         QCOMPARE(grid.count(), 1);
         QCOMPARE(back.count(), 1);
-        QCOMPARE(f.form->pageKey(), QStringLiteral("omkring"));
+        QCOMPARE(f.form->pageKey(), PageKey::About);
         QVERIFY(f.w(QStringLiteral("Frame_Welcome"))->isVisible());
         QCOMPARE(f.form->windowTitle(), QStringLiteral("About 1 Halvitron M2080"));
         QVERIFY(f.prompter.messages().isEmpty());

@@ -11,16 +11,16 @@
 namespace {
 struct PageCase {
     const char* name;
-    const char* key;
-    int type;  // for the channel page (key "")
+    PageKey key;
+    int type;  // for the channel page
 };
 const PageCase Pages[] = {
-    {"about", "omkring", 0},   {"main-settings", "mainsetup", 0},
-    {"holiday", "Holiday", 0}, {"language", "setlanguage", 0},
-    {"mono", "", 0},           {"blank", "", 1},
-    {"flip-flop", "", 2},      {"timer", "", 3},
-    {"impulse-timer", "", 4},  {"one-pulse-timer", "", 5},
-    {"realtime", "", 6},       {"master-to-come", "", 7},
+    {"about", PageKey::About, 0},           {"main-settings", PageKey::MainSetup, 0},
+    {"holiday", PageKey::Holiday, 0},       {"language", PageKey::SetLanguage, 0},
+    {"mono", PageKey::Channel, 0},          {"blank", PageKey::Channel, 1},
+    {"flip-flop", PageKey::Channel, 2},     {"timer", PageKey::Channel, 3},
+    {"impulse-timer", PageKey::Channel, 4}, {"one-pulse-timer", PageKey::Channel, 5},
+    {"realtime", PageKey::Channel, 6},      {"master-to-come", PageKey::Channel, 7},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
@@ -59,7 +59,7 @@ class TstPageLayout : public QObject {
                              nullptr));
         f.image.ChannelText[18] = QStringLiteral("Kitchen lights, north wall");
         f.image.CurChannel = 18;
-        if (Pages[page].key[0] == 0) {
+        if (Pages[page].key == PageKey::Channel) {
             SetChannelType(f.image, 18, std::uint8_t(Pages[page].type));
             Block& row = f.image.ChannelData[18];
             if (Pages[page].type == 6) {  // two slots in use, one with days
@@ -75,7 +75,7 @@ class TstPageLayout : public QObject {
         f.image.MainSettings[97] = 0x24;
         f.image.MainSettings[98] = 0x01;
         f.image.MainSettings[99] = 0x02;
-        f.open(QLatin1String(Pages[page].key));
+        f.open(Pages[page].key);
         QCoreApplication::processEvents();
 
         QCOMPARE(f.form->size(), QSize(352, 453));  // the page fits; the window did not grow
@@ -85,7 +85,7 @@ class TstPageLayout : public QObject {
             if (w->isVisible() && readable(w) &&
                 !w->window()->inherits("QComboBoxPrivateContainer"))
                 shown << w;
-        QVERIFY(!shown.isEmpty() || QLatin1String(Pages[page].key) != QLatin1String(""));
+        QVERIFY(!shown.isEmpty() || Pages[page].key != PageKey::Channel);
         for (QWidget* w : shown) {
             const QRect r(w->mapTo(f.form.get(), QPoint(0, 0)), w->size());
             const QString what = w->objectName() + QStringLiteral(" \"") +
@@ -105,7 +105,10 @@ class TstPageLayout : public QObject {
         }
 
         // The description area is as tall as its fields, whichever of them are shown.
-        if (QWidget* description = f.w(QStringLiteral("F_beskrivelse")); description->isVisible())
+        // It is made with the first channel page.
+        QWidget* description = f.form->findChild<QWidget*>(QStringLiteral("F_beskrivelse"));
+        QCOMPARE(description != nullptr, Pages[page].key == PageKey::Channel);
+        if (description && description->isVisible())
             QVERIFY(description->height() <= description->sizeHint().height());
 
         const QString dir = qEnvironmentVariable("M2080_SCREENSHOT_DIR");

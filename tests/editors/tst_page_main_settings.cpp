@@ -81,7 +81,7 @@ class TstPageMainSettings : public QObject {
         QFETCH(int, kept);
         OptionsFixture f;
         f.image.MainSettings[n] = std::uint8_t(stored);
-        f.form->setPageKey(QStringLiteral("mainsetup"));
+        f.form->setPageKey(PageKey::MainSetup);
         f.form->Update_Option_Form_elements();
         QCOMPARE(f.w<QComboBox>(combo)->currentText(), shown);
         QCOMPARE(f.setting(n), kept);
@@ -91,7 +91,7 @@ class TstPageMainSettings : public QObject {
     void checkBoxesAndCorrectedSummerTime() {
         OptionsFixture f;
         f.image.MainSettings[12] = 9;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         QCOMPARE(f.setting(12), 1);
         QVERIFY(f.w<QCheckBox>(QStringLiteral("C_AutoSumWin"))->isChecked());
         f.focus(f.w(QStringLiteral("C_pctime")));
@@ -106,7 +106,7 @@ class TstPageMainSettings : public QObject {
     void counterSnapshot() {
         OptionsFixture f;
         for (int c = 8; c <= 23; ++c) f.image.ChannelData[c][0] = 3;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         QSignalSpy grid(f.form.get(), &F_options::gridRefreshNeeded);
         choose(f, "Combo_Counter", 1);  // 0..99: B1..C8
         QCOMPARE(types(f, 8, 23), repeat(26, 16));
@@ -133,7 +133,7 @@ class TstPageMainSettings : public QObject {
     void busTimeAfterCounterWinsTheOverlap() {
         OptionsFixture f;
         f.image.ChannelData[40][0] = 6;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         choose(f, "Combo_Counter", 4);
         choose(f, "ComboVukUr", 1);  // C-D
         QCOMPARE(types(f, 8, 15), repeat(26, 8));
@@ -151,7 +151,7 @@ class TstPageMainSettings : public QObject {
         OptionsFixture f;
         f.image.ChannelData[1][0] = 2;
         f.image.ChannelData[2][0] = 31;  // a stray reservation
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         choose(f, "Combo_MuxCount", 3);
         QCOMPARE(types(f, 0, 4), (QList<int>{31, 31, 31, 31, 1}));
         QCOMPARE(f.setting(48), 3);
@@ -166,7 +166,7 @@ class TstPageMainSettings : public QObject {
         OptionsFixture f;
         f.image.ChannelData[100][0] = 3;
         f.image.ChannelData[100][5] = 9;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         QSignalSpy grid(f.form.get(), &F_options::gridRefreshNeeded);
         choose(f, "Combo_NoChannels", 14);
         QCOMPARE(f.setting(11), 15);
@@ -177,7 +177,7 @@ class TstPageMainSettings : public QObject {
 
     void eventOutput() {
         OptionsFixture f;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         QSignalSpy menus(f.form.get(), &F_options::editMenuRefreshNeeded);
         auto* device = f.w(QStringLiteral("T_DeviceNo"));
         QVERIFY(device->isEnabled());
@@ -190,7 +190,7 @@ class TstPageMainSettings : public QObject {
         QVERIFY(device->isEnabled());
         // A rebuild keeps the box as the stored output says.
         f.image.MainSettings[13] = 1;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         QVERIFY(!device->isEnabled());
         QCOMPARE(combo(f, "Combo_EventSelect")->count(), 2);
     }
@@ -213,7 +213,7 @@ class TstPageMainSettings : public QObject {
         QFETCH(QString, shown);
         QFETCH(int, stored);
         OptionsFixture f;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         f.typeInto(f.w(QStringLiteral("T_DeviceNo")), keys);
         QCOMPARE(f.box(QStringLiteral("T_DeviceNo"))->text(), shown);
         QCOMPARE(f.setting(51), stored);
@@ -227,7 +227,7 @@ class TstPageMainSettings : public QObject {
 
     void enterOrder() {
         OptionsFixture f;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         QSignalSpy back(f.form.get(), &F_options::focusToMain);
         f.focus(f.w(QStringLiteral("C_pctime")));
         QStringList visited;
@@ -244,7 +244,7 @@ class TstPageMainSettings : public QObject {
 
     void typedTextNeverChangesAList() {
         OptionsFixture f;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         f.typeInto(f.w(QStringLiteral("Combo_NoChannels")), QStringLiteral("8"));
         f.typeInto(f.w(QStringLiteral("ComboVukUr")), QStringLiteral("O"));
         QCOMPARE(f.setting(11), 127);
@@ -254,7 +254,7 @@ class TstPageMainSettings : public QObject {
 
     void generalDescription() {
         OptionsFixture f;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         f.focus(f.w(QStringLiteral("T_generelBeskriv")));
         QTest::keyClicks(f.focused(), QStringLiteral("Hall \"B\""));
         QCOMPARE(f.image.LogicText[8], QStringLiteral("Hall \"B\""));
@@ -266,7 +266,7 @@ class TstPageMainSettings : public QObject {
 
     void clockLabel() {
         OptionsFixture f;
-        f.open(QStringLiteral("mainsetup"));
+        f.open(PageKey::MainSetup);
         auto* clock = f.form->findChild<QTimer*>(QStringLiteral("Timer_Clock"));
         QVERIFY(clock && clock->isActive());
         QCOMPARE(clock->interval(), 2000);
@@ -280,7 +280,7 @@ class TstPageMainSettings : public QObject {
         QVERIFY(text.contains(QStringLiteral("2024")));
         QVERIFY(GetTimeNow(f.texts, sunday.addDays(6)).startsWith(QStringLiteral("T195")));
         // Another page stops the clock.
-        f.open(QStringLiteral("Holiday"));
+        f.open(PageKey::Holiday);
         QTRY_VERIFY_WITH_TIMEOUT(!clock->isActive(), 3000);
     }
 };

@@ -145,9 +145,11 @@ class TstPageRealtime : public QObject {
 
     void masterMode() {
         OptionsFixture f;
+        f.openChannel(41, 6);  // the page is made when first shown
         SetChannelType(f.image, 40, 7);
         f.image.CurChannel = 40;
         auto* page = f.form->findChild<PageRealtime*>();
+        QVERIFY(page);
         page->Update_Realtime(1);
         page->show();
         QCOMPARE(f.w<QLabel>(QStringLiteral("Label_On"))->text(), QStringLiteral("T60"));

@@ -72,7 +72,7 @@ class TstFileMenu : public QObject {
         QCOMPARE(f.cur(), 0);
         QCOMPARE(f.bordered(), QList<int>{0});
         QVERIFY(!f.image->Changed);
-        QCOMPARE(f.window->options()->pageKey(), QStringLiteral("mainsetup"));
+        QCOMPARE(f.window->options()->pageKey(), PageKey::MainSetup);
         QVERIFY(f.window->options()->isVisible());
 
         changed(f);
@@ -143,7 +143,7 @@ class TstFileMenu : public QObject {
         QCOMPARE(f.image->type(0), ChannelType::Smoke);
         QCOMPARE(f.image->type(3), ChannelType::Blank);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Halvitron M2080 [a.M80]"));
-        QCOMPARE(f.window->options()->pageKey(), QStringLiteral("mainsetup"));
+        QCOMPARE(f.window->options()->pageKey(), PageKey::MainSetup);
         // Opening through the list does not reorder it.
         QCOMPARE(f.settings.RecentFile[0], QStringLiteral("/elsewhere/b.M80"));
         QVERIFY(!f.image->Changed);

@@ -254,7 +254,7 @@ class TstMainGrid : public QObject {
         QCOMPARE(f.image->type(13), ChannelType::RollerCompanion);
         QVERIFY(f.cell(13)->isHidden());
         QVERIFY(f.window->options()->isVisible());
-        QCOMPARE(f.window->options()->pageKey(), QString());
+        QCOMPARE(f.window->options()->pageKey(), PageKey::Channel);
     }
 
     void commonSirenOnlyOnce() {
@@ -272,26 +272,28 @@ class TstMainGrid : public QObject {
     void openingAChannel_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("byEnter");
-        QTest::addColumn<QString>("pageKey");
+        QTest::addColumn<int>("pageKey");
         QTest::addColumn<QString>("focus");  // the field that has the focus afterwards
-        QTest::newRow("click timer") << 3 << false << QString() << QStringLiteral("O_TimerMode_0");
+        QTest::newRow("click timer")
+            << 3 << false << int(PageKey::Channel) << QStringLiteral("O_TimerMode_0");
         QTest::newRow("click counter")
-            << 26 << false << QStringLiteral("mainsetup") << QStringLiteral("Combo_Counter");
+            << 26 << false << int(PageKey::MainSetup) << QStringLiteral("Combo_Counter");
         QTest::newRow("click bus time")
-            << 30 << false << QStringLiteral("mainsetup") << QStringLiteral("ComboVukUr");
+            << 30 << false << int(PageKey::MainSetup) << QStringLiteral("ComboVukUr");
         QTest::newRow("click multiplexer")
-            << 31 << false << QStringLiteral("mainsetup") << QStringLiteral("Combo_MuxCount");
-        QTest::newRow("Enter timer") << 3 << true << QString() << QStringLiteral("O_TimerMode_0");
-        QTest::newRow("Enter counter") << 26 << true << QString() << QString();
+            << 31 << false << int(PageKey::MainSetup) << QStringLiteral("Combo_MuxCount");
+        QTest::newRow("Enter timer")
+            << 3 << true << int(PageKey::Channel) << QStringLiteral("O_TimerMode_0");
+        QTest::newRow("Enter counter") << 26 << true << int(PageKey::Channel) << QString();
         QTest::newRow("Enter bus time")
-            << 30 << true << QStringLiteral("mainsetup") << QStringLiteral("ComboVukUr");
+            << 30 << true << int(PageKey::MainSetup) << QStringLiteral("ComboVukUr");
         QTest::newRow("Enter multiplexer")
-            << 31 << true << QStringLiteral("mainsetup") << QStringLiteral("Combo_MuxCount");
+            << 31 << true << int(PageKey::MainSetup) << QStringLiteral("Combo_MuxCount");
     }
     void openingAChannel() {
         QFETCH(int, type);
         QFETCH(bool, byEnter);
-        QFETCH(QString, pageKey);
+        QFETCH(int, pageKey);
         QFETCH(QString, focus);
         MainWindowFixture f([&](MainWindowFixture& fx) {
             fx.image->ChannelData[25][0] = std::uint8_t(type);
@@ -299,7 +301,7 @@ class TstMainGrid : public QObject {
             fx.image->ChannelData[2][0] = ChannelType::Timer;
             fx.image->ChannelData[60][0] = ChannelType::Timer;
         });
-        f.window->options()->setPageKey(QStringLiteral("omkring"));
+        f.window->options()->setPageKey(PageKey::About);
         if (byEnter) {
             f.select(25);
             f.key(Qt::Key_Return);
@@ -307,7 +309,7 @@ class TstMainGrid : public QObject {
             QTest::mouseClick(f.cell(25), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         }
         QCOMPARE(f.cur(), 25);
-        QCOMPARE(f.window->options()->pageKey(), pageKey);
+        QCOMPARE(int(f.window->options()->pageKey()), pageKey);
         QVERIFY(f.window->options()->isVisible());
         QCOMPARE(f.image->type(25), type);
         if (!focus.isEmpty()) {
@@ -316,7 +318,7 @@ class TstMainGrid : public QObject {
             QVERIFY(f.window->options()->focusWidget());
             QCOMPARE(f.window->options()->focusWidget()->objectName(), focus);
             // The combo box got the focus as a field does, so its snapshot is current.
-            if (pageKey == QStringLiteral("mainsetup"))
+            if (pageKey == int(PageKey::MainSetup))
                 QCOMPARE(f.image->OldChannelType[type == 31 ? 2 : 60], ChannelType::Timer);
         }
     }

@@ -118,34 +118,32 @@ class TstMainMenus : public QObject {
         QCOMPARE(f.window->menus().Menu_Edit_ExchangeMask->isEnabled(), exchange);
 
         // Ctrl+D and Ctrl+M act only while their item is enabled.
-        f.window->options()->setPageKey(QStringLiteral("omkring"));
+        f.window->options()->setPageKey(PageKey::About);
         f.key(Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(f.window->options()->pageKey(),
-                 exchange ? QStringLiteral("Exchange") : QStringLiteral("omkring"));
-        f.window->options()->setPageKey(QStringLiteral("omkring"));
+        QCOMPARE(f.window->options()->pageKey(), exchange ? PageKey::Exchange : PageKey::About);
+        f.window->options()->setPageKey(PageKey::About);
         f.key(Qt::Key_M, Qt::ControlModifier);
-        QCOMPARE(f.window->options()->pageKey(),
-                 sms ? QStringLiteral("SMS_Setup") : QStringLiteral("omkring"));
+        QCOMPARE(f.window->options()->pageKey(), sms ? PageKey::SmsSetup : PageKey::About);
     }
 
     void editAndHelpPages_data() {
         QTest::addColumn<Qt::Key>("key");
-        QTest::addColumn<QString>("pageKey");
-        QTest::newRow("Ctrl+B") << Qt::Key_B << QStringLiteral("mainsetup");
-        QTest::newRow("Ctrl+L") << Qt::Key_L << QStringLiteral("logic");
-        QTest::newRow("Ctrl+H") << Qt::Key_H << QStringLiteral("Holiday");
+        QTest::addColumn<int>("pageKey");
+        QTest::newRow("Ctrl+B") << Qt::Key_B << int(PageKey::MainSetup);
+        QTest::newRow("Ctrl+L") << Qt::Key_L << int(PageKey::Logic);
+        QTest::newRow("Ctrl+H") << Qt::Key_H << int(PageKey::Holiday);
     }
     void editAndHelpPages() {
         QFETCH(Qt::Key, key);
-        QFETCH(QString, pageKey);
+        QFETCH(int, pageKey);
         MainWindowFixture f;
         f.key(key, Qt::ControlModifier);
-        QCOMPARE(f.window->options()->pageKey(), pageKey);
+        QCOMPARE(int(f.window->options()->pageKey()), pageKey);
         QVERIFY(f.window->options()->isVisible());
         f.window->menus().M_Help_About->trigger();
-        QCOMPARE(f.window->options()->pageKey(), QStringLiteral("omkring"));
+        QCOMPARE(f.window->options()->pageKey(), PageKey::About);
         f.window->menus().MnuSetLanguage->trigger();
-        QCOMPARE(f.window->options()->pageKey(), QStringLiteral("setlanguage"));
+        QCOMPARE(f.window->options()->pageKey(), PageKey::SetLanguage);
     }
 
     void generalHelp() {
