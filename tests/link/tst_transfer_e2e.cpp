@@ -38,8 +38,11 @@ struct Rig {
     TransferResult run(bool write, int timeoutMs = 20'000) {
         QSignalSpy done(&transfer, &SerialTransfer::finished);
         const bool running = write ? transfer.Serial_write() : transfer.Serial_Read();
+        // A transfer that never ends is a fault, not a result to look at.
         if (running && !done.wait(timeoutMs))
-            qWarning("the transfer did not end within %d ms", timeoutMs);
+            QTest::qFail(
+                qPrintable(QStringLiteral("the transfer did not end within %1 ms").arg(timeoutMs)),
+                __FILE__, __LINE__);
         return transfer.result();
     }
     TransferResult write(int timeoutMs = 20'000) { return run(true, timeoutMs); }

@@ -29,7 +29,8 @@ std::unique_ptr<ConfigImage> richImage();
 // run times a bus cycle count fits, logarithmic limits above zero.
 std::unique_ptr<ConfigImage> sendableImage();
 
-// One run of the command-line tool.
+// One run of the command-line tool. A run that does not start, hangs past timeoutMs or
+// crashes fails the test and has the code -1.
 struct CtlRun {
     int code = -1;
     QByteArray out;
