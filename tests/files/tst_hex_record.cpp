@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "files/hex_record.h"
+#include "support/sent_parameters.h"
 #include "support/test_env.h"
 
 class TstHexRecord : public QObject {
@@ -35,6 +36,17 @@ class TstHexRecord : public QObject {
         QCOMPARE(record.mid(1, 2).toInt(nullptr, 16), length);
         QCOMPARE(record.mid(3, 4), QByteArray("0120"));
         QCOMPARE(record.size(), 11 + 2 * length + 2);
+    }
+
+    void everyTypeSendsItsParameterBytes() {
+        auto image = newImage();
+        for (int type = 0; type < 64; ++type) {
+            image->ChannelData[9][0] = static_cast<std::uint8_t>(type);
+            const QByteArray record = MakeChannelRecord(*image, 9);
+            QVERIFY2(record.mid(1, 2).toInt(nullptr, 16) == 1 + sentParameterBytes(type),
+                     qPrintable(
+                         QStringLiteral("type %1: %2").arg(type).arg(QString::fromLatin1(record))));
+        }
     }
 
     void typeByteCarriesFlagsExceptImpulseTimer() {

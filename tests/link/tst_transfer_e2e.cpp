@@ -12,6 +12,7 @@
 #include "link/transfer_rules.h"
 #include "model/channel_types.h"
 #include "support/module_sim.h"
+#include "support/sent_parameters.h"
 
 using namespace LinkTest;
 
@@ -54,7 +55,7 @@ QStringList readBackTables(const ConfigImage& im) {
     QStringList t;
     for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
         // Only the type byte and the parameter bytes the type sends reach the module.
-        const int sent = 1 + HexRecord::parameterCount(im.type(ch));
+        const int sent = 1 + sentParameterBytes(im.type(ch));
         QStringList block;
         for (int i = 0; i < sent; ++i) block << QString::number(im.ChannelData[ch][i]);
         t << QStringLiteral("ch%1 %2 flags %3 old %4 extra %5 text %6")

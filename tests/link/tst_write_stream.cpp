@@ -6,6 +6,7 @@
 #include "link/record_parser.h"
 #include "link/write_stream.h"
 #include "model/channel_types.h"
+#include "support/sent_parameters.h"
 #include "support/test_env.h"
 
 namespace {
@@ -125,6 +126,22 @@ class TstWriteStream : public QObject {
         QCOMPARE(dataByte(*record, 3) * 256 + dataByte(*record, 4), runTime);
     }
 
+    void rollerBlindDivisor_data() {
+        QTest::addColumn<int>("lastChannel");
+        QTest::addColumn<int>("divisor");
+        // (last channel + 7) * 0.976 to the nearest whole number.
+        QTest::newRow("16 channels: 21.472") << 15 << 21;
+        QTest::newRow("24 channels: 29.28") << 23 << 29;
+        QTest::newRow("64 channels: 68.32") << 63 << 68;
+        QTest::newRow("96 channels: 99.552") << 95 << 100;
+        QTest::newRow("128 channels: 130.784") << 127 << 131;
+    }
+    void rollerBlindDivisor() {
+        QFETCH(int, lastChannel);
+        QFETCH(int, divisor);
+        QCOMPARE(RollerBlindDivisor(lastChannel), divisor);
+    }
+
     void analogueLimits_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("min");
@@ -219,7 +236,7 @@ class TstWriteStream : public QObject {
         image->MainSettings[11] = 95;
         QVERIFY(
             std::holds_alternative<WriteStream>(BuildWriteStream(*image, texts, SundayMorning)));
-        QCOMPARE(int(image->ChannelData[2][2]), 500 / RollerBlindDivisor(95));
+        QCOMPARE(int(image->ChannelData[2][2]), 5);  // 500 / 100, (95 + 7) * 0.976 rounded
         QCOMPARE(int(image->ChannelData[0][28]), 1);
         QCOMPARE(int(image->ChannelData[4][5]), 128);
     }
@@ -363,7 +380,7 @@ class TstWriteStream : public QObject {
         for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
             QCOMPARE(module->ChannelText[ch], image->ChannelText[ch]);
             QVERIFY(module->ChannelExtra[ch] == image->ChannelExtra[ch]);
-            const int sent = 1 + HexRecord::parameterCount(image->type(ch));
+            const int sent = 1 + sentParameterBytes(image->type(ch));
             for (int i = 1; i < sent; ++i)
                 QCOMPARE(module->ChannelData[ch][i], image->ChannelData[ch][i]);
         }
