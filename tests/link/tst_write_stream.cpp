@@ -339,18 +339,23 @@ class TstWriteStream : public QObject {
         QCOMPARE(*record, MakeTextRecord(0x3B30, QStringLiteral("0123456789ABCDEF")));
     }
 
+    // The module's display line: five texts cut or padded to 7, 7, 7, 5 and 5 characters.
+    void displayCaptions_data() {
+        QTest::addColumn<QStringList>("texts");  // texts 252, 264, 267, 268, 269
+        QTest::addColumn<QString>("captions");
+        QTest::newRow("short texts padded") << QStringList{"Chan.", "Day", "Time", "On", "Off"}
+                                            << QStringLiteral("Chan.  Day    Time   On   Off  ");
+        QTest::newRow("long texts cut")
+            << QStringList{"Channelname", "Wochentag", "Time", "Einschalt", "Off"}
+            << QStringLiteral("ChannelWochentTime   EinscOff  ");
+    }
     void displayCaptions() {
-        LanguageTable texts;
-        texts.LangText[252] = QStringLiteral("Chan.");
-        texts.LangText[264] = QStringLiteral("Day");
-        texts.LangText[267] = QStringLiteral("Time");
-        texts.LangText[268] = QStringLiteral("On");
-        texts.LangText[269] = QStringLiteral("Off");
-        QCOMPARE(DisplayCaptions(texts), QStringLiteral("Chan.  Day    Time   On   Off  "));
-        texts.LangText[252] = QStringLiteral("Channelname");
-        texts.LangText[264] = QStringLiteral("Wochentag");
-        texts.LangText[268] = QStringLiteral("Einschalt");
-        QCOMPARE(DisplayCaptions(texts), QStringLiteral("ChannelWochentTime   EinscOff  "));
+        QFETCH(QStringList, texts);
+        QFETCH(QString, captions);
+        LanguageTable table;
+        const int numbers[] = {252, 264, 267, 268, 269};
+        for (int i = 0; i < 5; ++i) table.LangText[numbers[i]] = texts[i];
+        QCOMPARE(DisplayCaptions(table), captions);
     }
 
     void typeByteWithFlagsExceptImpulseTimer() {
