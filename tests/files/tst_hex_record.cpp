@@ -67,6 +67,8 @@ class TstHexRecord : public QObject {
         // One byte per character in the code page, upper-case digits.
         QCOMPARE(MakeTextRecord(0x2020, QString(QChar(0x20AC)) + QStringLiteral("\u00e6")),
                  QByteArray(":02202000") + "80E6" + "58" + "\r\n");
+        // A character the code page lacks goes out as '?'.
+        QCOMPARE(MakeTextRecord(0x2020, QString(QChar(0x03A9))), QByteArray(":012020003F80\r\n"));
     }
 
     void logicTextSlices() {
