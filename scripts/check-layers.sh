@@ -1,7 +1,8 @@
 #!/bin/sh
-# Fails, naming file and line, when a source includes a header of a layer above its own, and
-# when a source file is named in no CMakeLists.txt (the targets list their sources by name,
-# so a file left out would silently not be built, or a test silently not run).
+# Fails, naming file and line, when a source includes a header of a layer above its own, when
+# a library or program links one above its own, and when a source file is named in no
+# CMakeLists.txt (the targets list their sources by name, so a file left out would silently
+# not be built, or a test silently not run).
 #
 # Layers, lowest first: model < files < link < print < editors < shell. The model includes
 # nothing of the project; m2080ctl uses the core and print; the tools use the core; the
@@ -51,7 +52,32 @@ unlisted_sources() {
     done
 }
 
+# Prints every library that TARGET links beyond ALLOWED (all target_link_libraries calls of
+# the project's CMakeLists.txt files, however they are broken over lines).
+#   links_outside TARGET ALLOWED...
+links_outside() {
+    target=$1
+    shift
+    allowed=" PUBLIC PRIVATE INTERFACE $* "
+    find src tools -name CMakeLists.txt | sort | xargs cat | tr '\n' ' ' |
+        sed 's/target_link_libraries[[:space:]]*(/\
+&/g' | sed -n "s/^target_link_libraries[[:space:]]*([[:space:]]*$target[[:space:]]\([^)]*\)).*/\1/p" |
+        tr ' ' '\n' | while read -r library; do
+            [ -n "$library" ] || continue
+            case "$allowed" in *" $library "*) ;; *) echo "$target links $library" ;; esac
+        done
+}
+
 found=$(
+    links_outside m2080core Qt6::Core Qt6::SerialPort
+    links_outside m2080print m2080core Qt6::Gui Qt6::Svg Qt6::PrintSupport
+    links_outside m2080editors m2080core m2080print Qt6::Widgets
+    links_outside m2080shell m2080core m2080print m2080editors Qt6::Widgets Qt6::Svg
+    links_outside m2080config m2080shell
+    links_outside m2080ctl m2080core m2080print
+    links_outside m2080sim m2080core
+    links_outside m2080example m2080core
+    links_outside m2080icons Qt6::Gui Qt6::Svg
     includes_outside src/model model
     includes_outside src/files model files
     includes_outside src/link model files link
@@ -69,4 +95,4 @@ if [ -n "$found" ]; then
     echo "$found"
     exit 1
 fi
-echo "check-layers: every include points down, every source is built"
+echo "check-layers: every include and link points down, every source is built"
