@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "files/config_file.h"
 #include "model/channel_types.h"
 
 QByteArray readFileBytes(const QString& path) {
@@ -17,6 +18,12 @@ void writeFileBytes(const QString& path, const QByteArray& bytes) {
     // A test whose own files are not what it wrote proves nothing.
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
         QTest::qFail(qPrintable(path + QStringLiteral(": ") + f.errorString()), __FILE__, __LINE__);
+}
+
+void saveImageFile(ConfigImage& image, const QString& path) {
+    QString reason;
+    if (!SaveConfigFile(image, path, &reason))
+        QTest::qFail(qPrintable(path + QStringLiteral(": ") + reason), __FILE__, __LINE__);
 }
 
 std::unique_ptr<ConfigImage> newImage() {

@@ -21,6 +21,8 @@ struct TestEnv {
 
 QByteArray readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
+// Saves an image as the tool does, for a test's own files; a failed save fails the test.
+void saveImageFile(ConfigImage& image, const QString& path);
 // A new image on the heap (it holds the 32 KB module copy).
 std::unique_ptr<ConfigImage> newImage();
 // An image with something in every table, for round trips.
