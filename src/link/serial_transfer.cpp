@@ -38,11 +38,7 @@ int waitMs(std::chrono::steady_clock::duration wait) {
 
 SerialTransfer::SerialTransfer(ConfigImage& image, const LanguageTable& texts, Prompter& prompter,
                                QObject* parent)
-    : QObject(parent),
-      image_(image),
-      texts_(texts),
-      prompter_(prompter),
-      parser_(image.MemMap) {
+    : QObject(parent), image_(image), texts_(texts), prompter_(prompter), parser_(image.MemMap) {
     // Tick counts are what the user waits: a coarse timer may run 5 % fast.
     Timer1.setInterval(TickMs);
     Timer1.setTimerType(Qt::PreciseTimer);

@@ -14,7 +14,7 @@ QString smallFile(const TestEnv& env) {
     image->ChannelText[2] = QStringLiteral("Kitchen light");
     image->LogicText[8] = QStringLiteral("Command line test");
     const QString path = env.file(QStringLiteral("small.M80"));
-    SaveConfigFile(*image, path);
+    saveImageFile(*image, path);
     return path;
 }
 }  // namespace

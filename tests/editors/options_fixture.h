@@ -46,7 +46,9 @@ struct OptionsFixture {
         form = std::make_unique<F_options>(session);
         form->show();
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get())) qWarning("options window not active");
+        // Key tests on a window that is not active would type into nothing.
+        if (!QTest::qWaitForWindowActive(form.get()))
+            QTest::qFail("the options window did not become active", __FILE__, __LINE__);
     }
 
     void open(PageKey key) {

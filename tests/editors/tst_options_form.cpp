@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "editors/entry_field.h"
-#include "editors/page_about.h"
 #include "model/channel_types.h"
 #include "options_fixture.h"
 
@@ -251,9 +250,11 @@ class TstOptionsForm : public QObject {
         QVERIFY(!picture->pixmap().isNull());
         QCOMPARE(f.w<QLabel>(QStringLiteral("Label_Version"))->text(),
                  QStringLiteral("Version 3.05"));
-        const QString contact = f.w<QLabel>(QStringLiteral("Label_Contact"))->text();
-        QCOMPARE(contact.count(QLatin1Char('\n')),
-                 PageAbout::contactLines().count(QLatin1Char('\r')));
+        QCOMPARE(f.w<QLabel>(QStringLiteral("Label_Contact"))->text(),
+                 QStringLiteral("Halvitron Building Automation\n"
+                                "Distribution and service\n"
+                                "www.halvitron.example\n"
+                                "service@halvitron.example"));
         // Below the picture, above the version.
         QVERIFY(f.w(QStringLiteral("Label_Contact"))->y() >= picture->geometry().bottom() + 8);
         QVERIFY(f.w(QStringLiteral("Label_Contact"))->geometry().bottom() <

@@ -43,17 +43,29 @@ class TstPageDescription : public QObject {
         QVERIFY(f.image.Changed);
     }
 
+    // Printer events (byte 13 = 0) or SMS events (1): the two options say which.
+    void captionsFollowTheEventOutput_data() {
+        QTest::addColumn<int>("eventOutput");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("printer") << 0 << "T320"
+                                 << "T321";
+        QTest::newRow("SMS") << 1 << "T322"
+                             << "T323";
+    }
     void captionsFollowTheEventOutput() {
+        QFETCH(int, eventOutput);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         OptionsFixture f;
-        f.openChannel(30, 0);
-        QCOMPARE(check(f, "Check1")->text(), QStringLiteral("T320"));
-        QCOMPARE(check(f, "Check2")->text(), QStringLiteral("T321"));
-        QCOMPARE(f.w<QLabel>(QStringLiteral("Label_beskriv"))->text(), QStringLiteral("T38"));
-        f.image.MainSettings[13] = 1;
+        f.image.MainSettings[13] = std::uint8_t(eventOutput);
         f.image.ChannelFlags[30] = 0x40;
         f.openChannel(30, 0);
-        QCOMPARE(check(f, "Check1")->text(), QStringLiteral("T322"));
-        QCOMPARE(check(f, "Check2")->text(), QStringLiteral("T323"));
+        QCOMPARE(check(f, "Check1")->text(), first);
+        QCOMPARE(check(f, "Check2")->text(), second);
+        QCOMPARE(f.w<QLabel>(QStringLiteral("Label_beskriv"))->text(), QStringLiteral("T38"));
+        // The flags show as they are, whatever the captions.
+        QVERIFY(!check(f, "Check1")->isChecked());
         QVERIFY(check(f, "Check2")->isChecked());
         QCOMPARE(int(f.image.ChannelFlags[30]), 0x40);
     }
@@ -132,32 +144,6 @@ class TstPageDescription : public QObject {
         QVERIFY(!check(f, "Chk_InvertMono")->isVisible());
         QVERIFY(!check(f, "Chk_grundUseThief")->isVisible());
         QVERIFY(f.w(QStringLiteral("L_GRUNDFUNK"))->isVisible());
-    }
-
-    void enterOrder_data() {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("mono") << 0
-                              << QStringList{"Chk_InvertMono", "TextBeskriv", "Check1", "Check2",
-                                             "main"};
-        QTest::newRow("flip-flop")
-            << 2 << QStringList{"Chk_grundUseThief", "TextBeskriv", "Check1", "Check2", "main"};
-        QTest::newRow("impulse timer, description") << 4 << QStringList{"TextBeskriv", "main"};
-    }
-    void enterOrder() {
-        QFETCH(int, type);
-        QFETCH(QStringList, order);
-        OptionsFixture f;
-        f.openChannel(3, type);
-        if (type == 4) f.focus(f.w(QStringLiteral("TextBeskriv")));
-        QSignalSpy back(f.form.get(), &F_options::focusToMain);
-        QStringList visited{f.focused()->objectName()};
-        while (back.isEmpty() && visited.size() < 8) {
-            f.type(QStringLiteral("\r"));
-            visited << (back.isEmpty() ? f.focused()->objectName() : QStringLiteral("main"));
-        }
-        QCOMPARE(visited, order);
-        QVERIFY(!f.image.Changed);
     }
 };
 

@@ -92,35 +92,6 @@ class TstPageHoliday : public QObject {
         QVERIFY(!f.image.Changed);
     }
 
-    void enterOrder_data() {
-        QTest::addColumn<int>("z");
-        QTest::addColumn<QList<int>>("stored");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("empty period 15")
-            << 15 << QList<int>{0, 0, 0, 0} << QStringList{"T_MonthStart_0"};
-        QTest::newRow("empty period 3")
-            << 3 << QList<int>{0, 0, 0, 0} << QStringList{"T_MonthStart_4"};
-        QTest::newRow("period 15 in use")
-            << 15 << QList<int>{0x04, 0x01, 0x04, 0x30}
-            << QStringList{"T_DateStart_15", "T_MonthEnd_15", "T_DateEnd_15", "T_MonthStart_0"};
-    }
-    void enterOrder() {
-        QFETCH(int, z);
-        QFETCH(QList<int>, stored);
-        QFETCH(QStringList, order);
-        OptionsFixture f;
-        for (int b = 0; b < 4; ++b) f.image.MainSettings[96 + 4 * z + b] = std::uint8_t(stored[b]);
-        f.open(PageKey::Holiday);
-        f.focus(box(f, z, 0));
-        QStringList visited;
-        for (int i = 0; i < order.size(); ++i) {
-            f.type(QStringLiteral("\r"));
-            visited << f.focused()->objectName();
-        }
-        QCOMPARE(visited, order);
-        QVERIFY(!f.image.Changed);
-    }
-
     // A new period: its other boxes open with Enter, ready for the end.
     void newPeriodWithEnter() {
         OptionsFixture f;

@@ -225,23 +225,6 @@ class TstPageMainSettings : public QObject {
         QCOMPARE(menus.count(), 1);
     }
 
-    void enterOrder() {
-        OptionsFixture f;
-        f.open(PageKey::MainSetup);
-        QSignalSpy back(f.form.get(), &F_options::focusToMain);
-        f.focus(f.w(QStringLiteral("C_pctime")));
-        QStringList visited;
-        for (int i = 0; i < 8; ++i) {
-            f.type(QStringLiteral("\r"));
-            visited << f.focused()->objectName();
-        }
-        QCOMPARE(visited, (QStringList{"C_AutoSumWin", "Combo_NoChannels", "Combo_MuxCount",
-                                       "Combo_MuxDelay", "ComboVukUr", "Combo_Counter",
-                                       "Combo_EventSelect", "T_DeviceNo"}));
-        QCOMPARE(back.count(), 0);
-        QVERIFY(!f.image.Changed);
-    }
-
     void typedTextNeverChangesAList() {
         OptionsFixture f;
         f.open(PageKey::MainSetup);

@@ -120,29 +120,6 @@ class TstPageRealtime : public QObject {
         QCOMPARE(f.byte(12, 2), 0x08);
     }
 
-    void enterOrder() {
-        OptionsFixture f;
-        SetChannelType(f.image, 12, 6);
-        f.image.ChannelData[12][17] = 0x06;  // slot 3: only an on time
-        f.openChannel(12, 6);
-        QSignalSpy back(f.form.get(), &F_options::focusToMain);
-        QCOMPARE(f.focused()->objectName(), QStringLiteral("HourOn_0"));
-        QStringList visited;
-        for (int i = 0; i < 16; ++i) {
-            f.type(QStringLiteral("\r"));
-            visited << f.focused()->objectName();
-        }
-        // Slots 0..2 are empty: on hour, off hour, next slot.
-        QCOMPARE(visited.mid(0, 6), (QStringList{"HourOFF_0", "HourOn_1", "HourOFF_1", "HourOn_2",
-                                                 "HourOFF_2", "HourOn_3"}));
-        QCOMPARE(visited.mid(6, 3), (QStringList{"MinutOn_3", "HourOFF_3", "DaysSet4_0"}));
-        QCOMPARE(visited.mid(13, 3), (QStringList{"DaysSet4_5", "DaysSet4_6", "DaysSet4_7"}));
-        f.type(QStringLiteral("\r"));
-        QCOMPARE(f.focused()->objectName(), QStringLiteral("TextBeskriv"));
-        QVERIFY(!f.image.Changed);
-        QCOMPARE(back.count(), 0);
-    }
-
     void masterMode() {
         OptionsFixture f;
         f.openChannel(41, 6);  // the page is made when first shown

@@ -171,36 +171,6 @@ class TstPageTimer : public QObject {
         QCOMPARE(f.byte(7, 15), byte);
         QCOMPARE(f.box(QStringLiteral("Timer_NoPulses"))->text(), shown);
     }
-
-    void enterOrder_data() {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("on/off delay")
-            << 3 << QStringList{"O_TimerMode_0", "Chk_TimPuls", "Timer_NoPulses", "TimerTid_0",
-                                "TimerTid_1",    "TimerTid_2",  "TimerTid_3",     "TimerTid_4",
-                                "TimerTid_5",    "TextBeskriv", "Check1",         "Check2",
-                                "main"};
-        QTest::newRow("impulse") << 4
-                                 << QStringList{"O_TimerMode_1", "Timer_NoPulses", "TimerTid_0",
-                                                "TimerTid_1",    "TimerTid_2",     "TimerTid_3",
-                                                "TimerTid_4",    "TimerTid_5",     "TextBeskriv",
-                                                "main"};
-    }
-    void enterOrder() {
-        QFETCH(int, type);
-        QFETCH(QStringList, order);
-        OptionsFixture f;
-        SetChannelType(f.image, 7, std::uint8_t(type));
-        f.openChannel(7, type);
-        QSignalSpy back(f.form.get(), &F_options::focusToMain);
-        QStringList visited{f.focused()->objectName()};
-        while (back.isEmpty() && visited.size() < 20) {
-            f.type(QStringLiteral("\r"));
-            visited << (back.isEmpty() ? f.focused()->objectName() : QStringLiteral("main"));
-        }
-        QCOMPARE(visited, order);
-        QVERIFY(!f.image.Changed);
-    }
 };
 
 QTEST_MAIN(TstPageTimer)

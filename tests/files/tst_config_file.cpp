@@ -120,6 +120,30 @@ class TstConfigFile : public QObject {
         QCOMPARE(loaded->ChannelText[1], QString());
     }
 
+    // A text may hold a character the code page lacks (only typing is guarded): the file
+    // takes a '?' in its place, one per UTF-16 unit, and the rest of the file is untouched.
+    void charactersOutsideTheCodePageBecomeQuestionMarks() {
+        TestEnv env;
+        auto image = newImage();
+        image->ChannelText[0] = QStringLiteral("\u03a9 at \u20ac5");  // Omega and euro
+        image->ChannelText[1] = QStringLiteral("x\U0001F600y");       // a pair of surrogates
+        image->LogicText[8] = QStringLiteral("\u00e6\u00f8\u00e5 \u2192 ok");
+        QVERIFY(SaveConfigFile(*image, env.file("odd.M80")));
+        const QByteArray bytes = readFileBytes(env.file("odd.M80"));
+        const char euro = '\x80';
+        QVERIFY(bytes.contains(QByteArray(",\"? at ") + euro + "5\"\r\n"));
+        QVERIFY(bytes.contains(",\"x??y\"\r\n"));
+        QVERIFY(bytes.contains("\"\xe6\xf8\xe5 ? ok\""));
+        QCOMPARE(bytes.count("\r\n"), 162);
+
+        auto loaded = newImage();
+        QVERIFY(!LoadConfigFile(*loaded, env.file("odd.M80")));
+        QCOMPARE(loaded->ChannelText[0], QStringLiteral("? at \u20ac5"));
+        QCOMPARE(loaded->ChannelText[1], QStringLiteral("x??y"));
+        QCOMPARE(loaded->LogicText[8], QStringLiteral("\u00e6\u00f8\u00e5 ? ok"));
+        QCOMPARE(loaded->ChannelText[2], QString());
+    }
+
     void damagedFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("kind");

@@ -28,7 +28,7 @@ class TstFileCommands : public QObject {
             auto other = newImage();
             other->ChannelData[0][0] = marker;
             const QString path = env.file(name);
-            SaveConfigFile(*other, path);
+            saveImageFile(*other, path);
             return path;
         }
     };

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "files/hex_record.h"
+#include "support/sent_parameters.h"
 #include "support/test_env.h"
 
 class TstHexRecord : public QObject {
@@ -37,6 +38,17 @@ class TstHexRecord : public QObject {
         QCOMPARE(record.size(), 11 + 2 * length + 2);
     }
 
+    void everyTypeSendsItsParameterBytes() {
+        auto image = newImage();
+        for (int type = 0; type < 64; ++type) {
+            image->ChannelData[9][0] = static_cast<std::uint8_t>(type);
+            const QByteArray record = MakeChannelRecord(*image, 9);
+            QVERIFY2(record.mid(1, 2).toInt(nullptr, 16) == 1 + sentParameterBytes(type),
+                     qPrintable(
+                         QStringLiteral("type %1: %2").arg(type).arg(QString::fromLatin1(record))));
+        }
+    }
+
     void typeByteCarriesFlagsExceptImpulseTimer() {
         auto image = newImage();
         image->ChannelData[1][0] = 3;
@@ -55,6 +67,8 @@ class TstHexRecord : public QObject {
         // One byte per character in the code page, upper-case digits.
         QCOMPARE(MakeTextRecord(0x2020, QString(QChar(0x20AC)) + QStringLiteral("\u00e6")),
                  QByteArray(":02202000") + "80E6" + "58" + "\r\n");
+        // A character the code page lacks goes out as '?'.
+        QCOMPARE(MakeTextRecord(0x2020, QString(QChar(0x03A9))), QByteArray(":012020003F80\r\n"));
     }
 
     void logicTextSlices() {

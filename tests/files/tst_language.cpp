@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QTest>
 
 #include "files/language.h"
@@ -82,6 +83,50 @@ class TstLanguage : public QObject {
         QCOMPARE(table.text(1), QStringLiteral("File"));
         QCOMPARE(table.help(10), QStringLiteral("General help"));
         QCOMPARE(settings.CurrentLanguage, 0);
+    }
+
+    // Language files are a few dozen kilobytes; one above 4 MiB is not one and is refused
+    // before it is read, the texts shown so far kept.
+    void sizeLimit_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("4 MiB") << qint64(4 * 1024 * 1024) << true;
+        QTest::newRow("4 MiB and a byte") << qint64(4 * 1024 * 1024 + 1) << false;
+    }
+    void sizeLimit() {
+        QFETCH(qint64, size);
+        QFETCH(bool, taken);
+        TestEnv env;
+        // A sound file, filled up to the size with one long text.
+        const QByteArray sound = validFile();
+        const QByteArray file =
+            sound + "6,\"" + QByteArray(size - sound.size() - 6, 'x') + "\"\r\n";
+        QCOMPARE(file.size(), size);
+        writeFileBytes(env.file("Big.dat"), file);
+        const QByteArray help = "10,\"Help\"\r\n";
+        writeFileBytes(env.file("Big_hlp.dat"), help + QByteArray(size - help.size(), ' '));
+        QCOMPARE(QFileInfo(env.file("Big_hlp.dat")).size(), size);
+
+        AppSettings settings;
+        settings.LanguageFile[1] = env.file("Big.dat");
+        LanguageTable table;
+        table.LangText[1] = QStringLiteral("kept");
+        table.HelpText[10] = QStringLiteral("kept help");
+        ScriptedPrompter prompter;
+        QCOMPARE(LoadLanguage(table, settings, 1, 0, 400, prompter, nullptr), taken);
+        QCOMPARE(LoadLanguage(table, settings, 1, 1, 2000, prompter, nullptr), taken);
+        QCOMPARE(table.text(1), taken ? QStringLiteral("File") : QStringLiteral("kept"));
+        QCOMPARE(table.text(6).size(), taken ? size - sound.size() - 6 : 0);
+        QCOMPARE(table.help(10), taken ? QStringLiteral("Help") : QStringLiteral("kept help"));
+        QCOMPARE(settings.CurrentLanguage, taken ? 1 : 0);
+        QCOMPARE(prompter.messages(),
+                 taken ? QStringList()
+                       : QStringList({QStringLiteral("Bad or Corrupted language file..."),
+                                      QStringLiteral("Bad or Corrupted Help file...")}));
+
+        AppSettings chosen;
+        QCOMPARE(CheckLanguageFile(chosen, env.file("Big.dat"), 2, prompter), taken);
+        QCOMPARE(chosen.LanguageFile[2], taken ? env.file("Big.dat") : QString());
     }
 
     void checkLanguageFile_data() {

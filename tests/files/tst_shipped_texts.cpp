@@ -33,12 +33,19 @@ QList<int> shownHelp() {
                    span(1010, 1019) + QList<int>{1210, 1220, 1324} + span(1410, 1415) +
                    QList<int>{1910};
     QFile doc(QStringLiteral(M2080_SOURCE_DIR "/docs/help-numbers.md"));
-    if (doc.open(QIODevice::ReadOnly)) {
-        const QRegularExpression row(QStringLiteral("^\\|\\s*(1[5-8]\\d\\d)\\s*\\|"),
-                                     QRegularExpression::MultilineOption);
-        for (auto it = row.globalMatch(QString::fromUtf8(doc.readAll())); it.hasNext();)
-            n << it.next().captured(1).toInt();
+    // Without the document the numbers it gives would go unchecked.
+    if (!doc.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable(doc.fileName() + QStringLiteral(": ") + doc.errorString()),
+                     __FILE__, __LINE__);
+        return n;
     }
+    const QRegularExpression row(QStringLiteral("^\\|\\s*(1[5-8]\\d\\d)\\s*\\|"),
+                                 QRegularExpression::MultilineOption);
+    const qsizetype given = n.size();
+    for (auto it = row.globalMatch(QString::fromUtf8(doc.readAll())); it.hasNext();)
+        n << it.next().captured(1).toInt();
+    if (n.size() == given)
+        QTest::qFail("docs/help-numbers.md gives no help number", __FILE__, __LINE__);
     return n;
 }
 }  // namespace

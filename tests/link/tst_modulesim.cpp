@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "files/hex_record.h"
-#include "support/test_env.h"
+#include "support/module_sim.h"
 
 namespace {
 const QByteArray Good("0\a\r\n");
@@ -26,33 +26,13 @@ QByteArray record(std::uint16_t address, const std::vector<std::uint8_t>& data) 
 }
 
 // One running emulator and the tool's end of its line.
-class Sim {
+class Sim : public LinkTest::ModuleSim {
   public:
-    explicit Sim(const QStringList& args = {}) {
-        proc.start(QStringLiteral(M2080_BIN_DIR "/m2080sim"), args);
-        QElapsedTimer clock;
-        clock.start();
-        while (!proc.canReadLine() && clock.elapsed() < 5000 &&
-               proc.state() != QProcess::NotRunning)
-            proc.waitForReadyRead(100);
-        if (proc.canReadLine()) path = QString::fromLocal8Bit(proc.readLine()).chopped(1);
-    }
-    ~Sim() {
-        close();
-        if (proc.state() != QProcess::NotRunning) stop();
-    }
-    // SIGTERM; the exit code, or -1 when it did not end cleanly.
-    int stop() {
-        proc.terminate();
-        if (!proc.waitForFinished(5000)) {
-            proc.kill();
-            proc.waitForFinished(1000);
-            return -1;
-        }
-        return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
-    }
+    using ModuleSim::ModuleSim;
+    ~Sim() { close(); }
+
     bool open() {
-        fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        fd = ::open(path().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         return fd >= 0;
     }
     void close() {
@@ -77,8 +57,6 @@ class Sim {
         return got;
     }
 
-    QProcess proc;
-    QString path;
     int fd = -1;
 };
 
@@ -146,7 +124,7 @@ class TstModuleSim : public QObject {
   private slots:
     void goodWriteIsStoredAndReadBack() {
         Sim sim;
-        QVERIFY2(sim.open(), qPrintable(sim.path));
+        QVERIFY2(sim.open(), qPrintable(sim.path()));
         std::vector<std::uint8_t> block(32);
         for (int i = 0; i < 32; ++i) block[i] = static_cast<std::uint8_t>(0xE0 + i);
         // As the tool sends them: data records with CR LF, the end record without.
@@ -305,8 +283,8 @@ class TstModuleSim : public QObject {
 
     void survivesCloseAndReopen() {
         Sim sim;
-        QVERIFY(!sim.path.isEmpty());
-        QSerialPort port(sim.path);
+        QVERIFY(!sim.path().isEmpty());
+        QSerialPort port(sim.path());
         port.setBaudRate(9600);
         for (int round = 0; round < 2; ++round) {
             QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
@@ -326,7 +304,7 @@ class TstModuleSim : public QObject {
                 QCOMPARE(answer.memory.mid(0x0300, 2), QByteArray::fromHex("5AA5"));
             }
             port.close();
-            QCOMPARE(sim.proc.state(), QProcess::Running);
+            QCOMPARE(sim.process().state(), QProcess::Running);
         }
     }
 
@@ -346,7 +324,7 @@ class TstModuleSim : public QObject {
             first.close();
             QCOMPARE(first.stop(), 0);
             // Nothing but the path on standard output.
-            QCOMPARE(first.proc.readAllStandardOutput(), QByteArray());
+            QCOMPARE(first.process().readAllStandardOutput(), QByteArray());
         }
         Sim second({"--memory", file, "--firmware", "0x0200"});
         QVERIFY(second.open());
@@ -378,7 +356,7 @@ class TstModuleSim : public QObject {
         QCOMPARE(unsaved.receive(1), Good);
         unsaved.close();
         QCOMPARE(unsaved.stop(), 1);
-        QVERIFY(unsaved.proc.readAllStandardError().contains("cannot save"));
+        QVERIFY(unsaved.process().readAllStandardError().contains("cannot save"));
     }
 
     void refusesBadInvocations_data() {
@@ -397,9 +375,11 @@ class TstModuleSim : public QObject {
         const QString shortFile = dir.filePath(QStringLiteral("short.bin"));
         writeFileBytes(shortFile, QByteArray(100, 'x'));
         args.replaceInStrings(QStringLiteral("@short"), shortFile);
-        QProcess proc;
-        proc.start(QStringLiteral(M2080_BIN_DIR "/m2080sim"), args);
-        QVERIFY(proc.waitForFinished(5000));
+        Sim sim(args);
+        QVERIFY(!sim.ok());
+        QProcess& proc = sim.process();
+        // It ends by itself, at once.
+        QVERIFY(proc.state() == QProcess::NotRunning || proc.waitForFinished(Sim::StopMs));
         QCOMPARE(proc.exitStatus(), QProcess::NormalExit);
         QVERIFY(proc.exitCode() != 0);
         QCOMPARE(proc.readAllStandardOutput(), QByteArray());

@@ -12,6 +12,7 @@
 #include "link/transfer_rules.h"
 #include "model/channel_types.h"
 #include "support/module_sim.h"
+#include "support/sent_parameters.h"
 
 using namespace LinkTest;
 
@@ -38,8 +39,11 @@ struct Rig {
     TransferResult run(bool write, int timeoutMs = 20'000) {
         QSignalSpy done(&transfer, &SerialTransfer::finished);
         const bool running = write ? transfer.Serial_write() : transfer.Serial_Read();
+        // A transfer that never ends is a fault, not a result to look at.
         if (running && !done.wait(timeoutMs))
-            qWarning("the transfer did not end within %d ms", timeoutMs);
+            QTest::qFail(
+                qPrintable(QStringLiteral("the transfer did not end within %1 ms").arg(timeoutMs)),
+                __FILE__, __LINE__);
         return transfer.result();
     }
     TransferResult write(int timeoutMs = 20'000) { return run(true, timeoutMs); }
@@ -51,7 +55,7 @@ QStringList readBackTables(const ConfigImage& im) {
     QStringList t;
     for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
         // Only the type byte and the parameter bytes the type sends reach the module.
-        const int sent = 1 + HexRecord::parameterCount(im.type(ch));
+        const int sent = 1 + sentParameterBytes(im.type(ch));
         QStringList block;
         for (int i = 0; i < sent; ++i) block << QString::number(im.ChannelData[ch][i]);
         t << QStringLiteral("ch%1 %2 flags %3 old %4 extra %5 text %6")
@@ -529,39 +533,44 @@ class TstTransferE2e : public QObject {
                  taken ? QStringLiteral("N") : QStringLiteral("mine"));
     }
 
-    void oneCharacterDuringSendingIsNoInterruption() {
+    // What the module says while the records still go out: one character is no
+    // interruption, two are; the settings and the end record go out either way.
+    void answerDuringSending_data() {
+        QTest::addColumn<QByteArray>("early");  // sent after the first 200 characters
+        QTest::addColumn<QByteArray>("last");   // sent when the end record has arrived
+        QTest::addColumn<bool>("aborted");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<char>("verdict");
+        QTest::newRow("one character")
+            << QByteArray("x") << QByteArray("0\a\r\n") << false << 181 << '0';
+        QTest::newRow("two characters")
+            << QByteArray("2\a") << QByteArray("\r\n") << true << 182 << '2';
+    }
+    void answerDuringSending() {
+        QFETCH(QByteArray, early);
+        QFETCH(QByteArray, last);
+        QFETCH(bool, aborted);
+        QFETCH(int, text);
+        QFETCH(char, verdict);
         ScriptedLine line;
         QVERIFY(!line.path().isEmpty());
         Rig writer(smallImage(3), line.path(), 96'000);
-        bool early = false;
+        bool sentEarly = false;
         line.onReceived = [&] {
-            if (!early && line.received.size() > 200) {
-                early = true;
-                line.send("x");
+            if (!sentEarly && line.received.size() > 200) {
+                sentEarly = true;
+                line.send(early);
             }
-            if (line.received.endsWith(HexRecord::EndRecord)) line.send("0\a\r\n");
+            if (line.received.endsWith(HexRecord::EndRecord)) line.send(last);
         };
-        const TransferResult wrote = writer.write();
-        QVERIFY(early);
-        QVERIFY(!wrote.aborted);
-        QVERIFY(wrote.success);
-
-        // Two characters are.
-        line.received.clear();
-        early = false;
-        line.onReceived = [&] {
-            if (!early && line.received.size() > 200) {
-                early = true;
-                line.send("2\a");
-            }
-            if (line.received.endsWith(HexRecord::EndRecord)) line.send("\r\n");
-        };
-        const TransferResult interrupted = writer.write();
-        QVERIFY(interrupted.aborted);
-        QCOMPARE(interrupted.text, 182);
-        QCOMPARE(interrupted.verdict, '2');
+        const TransferResult r = writer.write();
+        QVERIFY(sentEarly);
+        QCOMPARE(r.aborted, aborted);
+        QCOMPARE(r.success, !aborted);
+        QCOMPARE(r.text, text);
+        QCOMPARE(r.verdict, verdict);
         QVERIFY(line.received.endsWith(HexRecord::EndRecord));
-        QVERIFY(line.received.contains(":203A0000"));  // the settings still went out
+        QVERIFY(line.received.contains(":203A0000"));  // the settings went out
     }
 
     void receiveOverflowFailsTheRead() {

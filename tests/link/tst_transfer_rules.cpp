@@ -83,27 +83,50 @@ class TstTransferRules : public QObject {
         }
     }
 
-    void portNames() {
+    void portDevice_data() {
+        QTest::addColumn<int>("comPort");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("COM 1") << 1 << QString() << "/dev/ttyS0";
+        QTest::newRow("COM 2") << 2 << QString() << "/dev/ttyS1";
+        QTest::newRow("a chosen device wins") << 1 << "/dev/ttyUSB0"
+                                              << "/dev/ttyUSB0";
+    }
+    void portDevice() {
 #ifdef Q_OS_WIN
         QSKIP("the device names checked here are Linux's");
 #endif
+        QFETCH(int, comPort);
+        QFETCH(QString, deviceName);
+        QFETCH(QString, device);
         AppSettings settings;
-        settings.ComPort = 2;
-        QCOMPARE(PortNames::PortDevice(settings), QStringLiteral("/dev/ttyS1"));
-        settings.ComPort = 1;
-        QCOMPARE(PortNames::PortDevice(settings), QStringLiteral("/dev/ttyS0"));
-        settings.ComPortName = QStringLiteral("/dev/ttyUSB0");
-        QCOMPARE(PortNames::PortDevice(settings), QStringLiteral("/dev/ttyUSB0"));
+        settings.ComPort = comPort;
+        settings.ComPortName = deviceName;
+        QCOMPARE(PortNames::PortDevice(settings), device);
+    }
 
-        QCOMPARE(PortNames::PortArgument(QStringLiteral("1")).value(),
-                 QStringLiteral("/dev/ttyS0"));
-        QCOMPARE(PortNames::PortArgument(QStringLiteral("2")).value(),
-                 QStringLiteral("/dev/ttyS1"));
-        QCOMPARE(PortNames::PortArgument(QStringLiteral("/dev/pts/7")).value(),
-                 QStringLiteral("/dev/pts/7"));
-        QVERIFY(!PortNames::PortArgument(QStringLiteral("3")));
-        QVERIFY(!PortNames::PortArgument(QStringLiteral("0")));
-        QVERIFY(!PortNames::PortArgument(QString()));
+    // The --port argument of m2080ctl: 1, 2 or a device; anything else is refused.
+    void portArgument_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("1") << "1" << true << "/dev/ttyS0";
+        QTest::newRow("2") << "2" << true << "/dev/ttyS1";
+        QTest::newRow("a device") << "/dev/pts/7" << true << "/dev/pts/7";
+        QTest::newRow("3") << "3" << false << QString();
+        QTest::newRow("0") << "0" << false << QString();
+        QTest::newRow("nothing") << QString() << false << QString();
+    }
+    void portArgument() {
+#ifdef Q_OS_WIN
+        QSKIP("the device names checked here are Linux's");
+#endif
+        QFETCH(QString, argument);
+        QFETCH(bool, accepted);
+        QFETCH(QString, device);
+        const auto port = PortNames::PortArgument(argument);
+        QCOMPARE(bool(port), accepted);
+        if (accepted) QCOMPARE(*port, device);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "model/analog_value.h"
 #include "model/channel_types.h"
 #include "model/roller_blind.h"
+#include "support/sent_parameters.h"
 #include "support/test_env.h"
 
 namespace {
@@ -126,6 +127,22 @@ class TstWriteStream : public QObject {
         QCOMPARE(dataByte(*record, 3) * 256 + dataByte(*record, 4), runTime);
     }
 
+    void rollerBlindDivisor_data() {
+        QTest::addColumn<int>("lastChannel");
+        QTest::addColumn<int>("divisor");
+        // (last channel + 7) * 0.976 to the nearest whole number.
+        QTest::newRow("16 channels: 21.472") << 15 << 21;
+        QTest::newRow("24 channels: 29.28") << 23 << 29;
+        QTest::newRow("64 channels: 68.32") << 63 << 68;
+        QTest::newRow("96 channels: 99.552") << 95 << 100;
+        QTest::newRow("128 channels: 130.784") << 127 << 131;
+    }
+    void rollerBlindDivisor() {
+        QFETCH(int, lastChannel);
+        QFETCH(int, divisor);
+        QCOMPARE(RollerBlindDivisor(lastChannel), divisor);
+    }
+
     void analogueLimits_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("min");
@@ -207,7 +224,7 @@ class TstWriteStream : public QObject {
         image->MainSettings[11] = 95;
         QVERIFY(
             std::holds_alternative<WriteStream>(BuildWriteStream(*image, texts, SundayMorning)));
-        QCOMPARE(int(image->ChannelData[2][2]), 500 / RollerBlindDivisor(95));
+        QCOMPARE(int(image->ChannelData[2][2]), 5);  // 500 / 100, (95 + 7) * 0.976 rounded
         QCOMPARE(int(image->ChannelData[0][28]), 1);
         QCOMPARE(int(image->ChannelData[4][5]), 128);
     }
@@ -310,18 +327,23 @@ class TstWriteStream : public QObject {
         QCOMPARE(*record, MakeTextRecord(0x3B30, QStringLiteral("0123456789ABCDEF")));
     }
 
+    // The module's display line: five texts cut or padded to 7, 7, 7, 5 and 5 characters.
+    void displayCaptions_data() {
+        QTest::addColumn<QStringList>("texts");  // texts 252, 264, 267, 268, 269
+        QTest::addColumn<QString>("captions");
+        QTest::newRow("short texts padded") << QStringList{"Chan.", "Day", "Time", "On", "Off"}
+                                            << QStringLiteral("Chan.  Day    Time   On   Off  ");
+        QTest::newRow("long texts cut")
+            << QStringList{"Channelname", "Wochentag", "Time", "Einschalt", "Off"}
+            << QStringLiteral("ChannelWochentTime   EinscOff  ");
+    }
     void displayCaptions() {
-        LanguageTable texts;
-        texts.LangText[252] = QStringLiteral("Chan.");
-        texts.LangText[264] = QStringLiteral("Day");
-        texts.LangText[267] = QStringLiteral("Time");
-        texts.LangText[268] = QStringLiteral("On");
-        texts.LangText[269] = QStringLiteral("Off");
-        QCOMPARE(DisplayCaptions(texts), QStringLiteral("Chan.  Day    Time   On   Off  "));
-        texts.LangText[252] = QStringLiteral("Channelname");
-        texts.LangText[264] = QStringLiteral("Wochentag");
-        texts.LangText[268] = QStringLiteral("Einschalt");
-        QCOMPARE(DisplayCaptions(texts), QStringLiteral("ChannelWochentTime   EinscOff  "));
+        QFETCH(QStringList, texts);
+        QFETCH(QString, captions);
+        LanguageTable table;
+        const int numbers[] = {252, 264, 267, 268, 269};
+        for (int i = 0; i < 5; ++i) table.LangText[numbers[i]] = texts[i];
+        QCOMPARE(DisplayCaptions(table), captions);
     }
 
     void typeByteWithFlagsExceptImpulseTimer() {
@@ -351,7 +373,7 @@ class TstWriteStream : public QObject {
         for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
             QCOMPARE(module->ChannelText[ch], image->ChannelText[ch]);
             QVERIFY(module->ChannelExtra[ch] == image->ChannelExtra[ch]);
-            const int sent = 1 + HexRecord::parameterCount(image->type(ch));
+            const int sent = 1 + sentParameterBytes(image->type(ch));
             for (int i = 1; i < sent; ++i)
                 QCOMPARE(module->ChannelData[ch][i], image->ChannelData[ch][i]);
         }

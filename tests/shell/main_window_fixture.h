@@ -74,7 +74,7 @@ struct MainWindowFixture {
         auto other = newImage();
         SetChannelType(*other, 0, typeOfA1);
         const QString path = env.file(name);
-        SaveConfigFile(*other, path);
+        saveImageFile(*other, path);
         return path;
     }
 };

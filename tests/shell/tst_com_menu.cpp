@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -145,6 +147,43 @@ class TstComMenu : public QObject {
         QCOMPARE(f.settings.ComPortName, QString());
         QVERIFY(!com.emulator->isChecked());
         QVERIFY(com.M_View_Com1->isChecked());
+    }
+
+    // An emulator that runs but names no port: an empty first line at once, or no line in
+    // the 5 s it is given. It is stopped, the user told, the port left as it was.
+    void emulatorThatNamesNoPort_data() {
+        QTest::addColumn<QByteArray>("says");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("withinMs");
+        QTest::newRow("empty first line") << QByteArray("echo") << "named no port" << 2000;
+        QTest::newRow("nothing") << QByteArray(":") << "did not name its port within 5 s" << 8000;
+    }
+    void emulatorThatNamesNoPort() {
+        QFETCH(QByteArray, says);
+        QFETCH(QString, reason);
+        QFETCH(int, withinMs);
+        MainWindowFixture f;
+        const QString pidFile = f.env.file(QStringLiteral("sim.pid"));
+        const QString fake = f.env.file(QStringLiteral("silent-sim"));
+        writeFileBytes(fake, "#!/bin/sh\necho $$ > '" + pidFile.toLocal8Bit() + "'\n" + says +
+                                 "\nexec sleep 60\n");
+        QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ComMenu com(f.window->menus().M_View_Comport, f.session, fake, nullptr);
+        com.applyTexts();
+        com.emulator->trigger();
+        QTRY_VERIFY(readFileBytes(pidFile).endsWith('\n'));
+        const pid_t pid = readFileBytes(pidFile).trimmed().toInt();
+        QVERIFY(pid > 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(f.prompter.shown.size(), 1, withinMs);
+        QVERIFY(f.prompter.shown[0].text.startsWith(QStringLiteral("text 376")));
+        QVERIFY2(f.prompter.shown[0].text.contains(reason), qPrintable(f.prompter.shown[0].text));
+        QVERIFY(!com.emulatorProcess().isReady());
+        QCOMPARE(f.settings.ComPortName, QString());
+        QVERIFY(!com.emulator->isChecked());
+        QVERIFY(com.M_View_Com1->isChecked());
+        // Nothing is left running.
+        QTRY_VERIFY(::kill(pid, 0) != 0);
     }
 };
 

@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QMap>
 #include <QMenu>
 
-#include "files/team_texts.h"
 #include "main_window_fixture.h"
 
 // The menu bar of the real main window: run-time captions, the shortcut letters, the Edit
@@ -11,39 +11,87 @@ class TstMainMenus : public QObject {
     Q_OBJECT
 
   private slots:
+    // Every caption from its language text, the shortcut letters from texts 340..351 (an
+    // empty text 346 gives the default letter), the keys' names from texts 360 and 361.
+    void storedCaptionsGiveWayToTheTexts_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("File") << "M_File"
+                              << "text 1";
+        QTest::newRow("New") << "M_File_New"
+                             << "text 2\tCtrl+N";
+        QTest::newRow("Open, default letter") << "M_File_Open"
+                                              << "text 3\tCtrl+O";
+        QTest::newRow("Save as") << "M_File_SaveAs"
+                                 << "text 31\tCtrl+A";
+        QTest::newRow("Write") << "M_File_Write"
+                               << "text 6\tCtrl+W";
+        QTest::newRow("Read") << "M_File_Read"
+                              << "text 5\tCtrl+R";
+        QTest::newRow("Exit") << "M_File_Exit"
+                              << "text 7\tAlt+X";
+        QTest::newRow("Print channel list") << "M_Print_ChList"
+                                            << "text 259";
+        QTest::newRow("Edit") << "M_Edit"
+                              << "&text 8";
+        QTest::newRow("Exchange mask") << "Menu_Edit_ExchangeMask"
+                                       << "text 307\tCtrl+D";
+        QTest::newRow("SMS") << "Menu_Edit_SMS_Setup"
+                             << "text 210\tCtrl+M";
+        QTest::newRow("View") << "M_View"
+                              << "&text 11";
+        QTest::newRow("Language") << "M_View_Language"
+                                  << "&text 12";
+        QTest::newRow("Set language") << "MnuSetLanguage"
+                                      << "&text 15";
+        QTest::newRow("COM port") << "M_View_Comport"
+                                  << "text 16";
+        QTest::newRow("Help") << "M_Help"
+                              << "&text 17";
+        QTest::newRow("General help") << "Mnu_generelHelp"
+                                      << "&text 199";
+        QTest::newRow("About") << "M_Help_About"
+                               << "&text 18";
+    }
     void storedCaptionsGiveWayToTheTexts() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
         MainWindowFixture f([](MainWindowFixture& fx) { fx.texts->LangText[346].clear(); });
+        if (const auto* menu = f.window->findChild<QMenu*>(item)) {
+            QCOMPARE(menu->title(), caption);
+        } else {
+            const auto* action = f.window->findChild<QAction*>(item);
+            QVERIFY2(action, qPrintable(item));
+            QCOMPARE(action->text(), caption);
+        }
+    }
+
+    void menusOnOffer() {
+        MainWindowFixture f;
         const MainMenus& m = f.window->menus();
-        QCOMPARE(m.M_File->title(), QStringLiteral("text 1"));
-        QCOMPARE(m.M_File_New->text(), QStringLiteral("text 2\tCtrl+N"));
-        // An empty text 346 gives the default letter.
-        QCOMPARE(m.M_File_Open->text(), QStringLiteral("text 3\tCtrl+O"));
-        QCOMPARE(m.M_File_SaveAs->text(), QStringLiteral("text 31\tCtrl+A"));
-        QCOMPARE(m.M_File_Write->text(), QStringLiteral("text 6\tCtrl+W"));
-        QCOMPARE(m.M_File_Read->text(), QStringLiteral("text 5\tCtrl+R"));
-        QCOMPARE(m.M_File_Exit->text(), QStringLiteral("text 7\tAlt+X"));
-        QCOMPARE(m.M_Edit->title(), QStringLiteral("&text 8"));
-        QCOMPARE(m.Menu_Edit_ExchangeMask->text(), QStringLiteral("text 307\tCtrl+D"));
-        QCOMPARE(m.Menu_Edit_SMS_Setup->text(), QStringLiteral("text 210\tCtrl+M"));
         QVERIFY(m.Menu_Edit_SMS_Setup->isVisible());
-        QCOMPARE(m.M_View->title(), QStringLiteral("&text 11"));
-        QCOMPARE(m.M_View_Language->title(), QStringLiteral("&text 12"));
-        QCOMPARE(m.MnuSetLanguage->text(), QStringLiteral("&text 15"));
-        QCOMPARE(m.M_View_Comport->title(), QStringLiteral("text 16"));
-        QCOMPARE(m.M_Help->title(), QStringLiteral("&text 17"));
-        QCOMPARE(m.Mnu_generelHelp->text(), QStringLiteral("&text 199"));
-        QCOMPARE(m.M_Help_About->text(), QStringLiteral("&text 18"));
         // Printing is not offered until the reports exist.
         QVERIFY(!m.MnuPrint->menuAction()->isEnabled());
-        QCOMPARE(m.M_Print_ChList->text(), QStringLiteral("text 259"));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Halvitron M2080 [New]"));
+    }
 
-        // The channel-type menu: every entry from its text, separators at 9, 19 and 29.
-        for (const TypeMenuEntry& e : TypeMenuEntries()) {
-            QAction* a = m.PopUp_ChannelType.at(e.index);
-            QCOMPARE(a->isSeparator(), e.typeCode < 0);
+    // The channel-type menu: entry index to caption text, separators at 9, 19 and 29. The
+    // fixture's texts 100 + code read "type code", so 148 and 125 read as type names.
+    void channelTypeMenuCaptions() {
+        MainWindowFixture f;
+        const QMap<int, QString> captions = {
+            {0, "text 30"},  {1, "text 20"},  {2, "text 21"},  {3, "text 22"},  {4, "text 23"},
+            {5, "text 24"},  {9, ""},         {10, "type 48"}, {11, "type 25"}, {12, "text 33"},
+            {13, "text 34"}, {19, ""},        {20, "text 29"}, {21, "text 26"}, {22, "text 27"},
+            {23, "text 25"}, {24, "text 28"}, {29, ""},        {30, "text 39"}, {31, "text 35"}};
+        const auto& entries = f.window->menus().PopUp_ChannelType;
+        QCOMPARE(int(entries.size()), int(captions.size()));
+        for (auto it = captions.begin(); it != captions.end(); ++it) {
+            QVERIFY2(entries.count(it.key()) == 1, qPrintable(QString::number(it.key())));
+            QAction* a = entries.at(it.key());
+            QCOMPARE(a->isSeparator(), it.value().isEmpty());
             QVERIFY(a->isVisible());
-            if (e.typeCode >= 0) QCOMPARE(a->text(), f.texts->text(e.captionText));
+            if (!it.value().isEmpty()) QCOMPARE(a->text(), it.value());
         }
     }
 

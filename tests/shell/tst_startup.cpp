@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 #include "editors/f_options.h"
@@ -117,6 +119,39 @@ class TstStartup : public QObject {
         M2080Application next(paths, third);
         QVERIFY(next.StartUp());
         QVERIFY(third.shown.isEmpty());
+    }
+
+    // An instance that crashed leaves its lock behind: the next start takes it over.
+    void lockOfACrashedInstanceIsTakenOver() {
+        TestEnv env;
+        const QString folder = env.file("config");
+        const AppPaths paths = AppPaths::inFolder(folder, programDir());
+        QProcess crashing;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("M2080_CONFIG_DIR"), folder);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        crashing.setProcessEnvironment(environment);
+        crashing.start(QStringLiteral(M2080_BIN_DIR "/m2080config"), {});
+        QVERIFY2(crashing.waitForStarted(), qPrintable(crashing.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(paths.lockFile).size() > 0, 10000);
+        {
+            // While it runs, it is the one instance.
+            ScriptedPrompter prompter;
+            M2080Application second(paths, prompter);
+            QVERIFY(!second.StartUp());
+            QCOMPARE(prompter.messages(),
+                     QStringList{QStringLiteral("Application already running")});
+        }
+        crashing.kill();  // no chance to let go of the lock
+        QVERIFY(crashing.waitForFinished());
+        QCOMPARE(crashing.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFile::exists(paths.lockFile));
+
+        ScriptedPrompter prompter;
+        M2080Application next(paths, prompter);
+        QVERIFY(next.StartUp());
+        QVERIFY(prompter.shown.isEmpty());
+        QVERIFY(next.mainWindow()->isVisible());
     }
 };
 

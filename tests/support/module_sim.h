@@ -3,6 +3,7 @@
 // Helpers for tests of the serial link against the module emulator m2080sim on a
 // pseudo-terminal. Header-only, so only the tests that talk to the emulator carry it.
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSerialPort>
 #include <QString>
@@ -19,16 +20,17 @@ namespace LinkTest {
 // One emulator for one test: started in the constructor, stopped (SIGTERM) in the destructor.
 class ModuleSim {
   public:
+    static constexpr int StartMs = 5000;
+    static constexpr int StopMs = 5000;
+
     explicit ModuleSim(const QStringList& options = {}) {
-        process_.setProgram(QStringLiteral(M2080_BIN_DIR "/m2080sim"));
-        process_.setArguments(options);
-        process_.start();
-        if (!process_.waitForStarted(5000)) return;
+        process_.start(QStringLiteral(M2080_BIN_DIR "/m2080sim"), options);
         // The first line of its output names the line it serves.
-        while (!process_.canReadLine() && process_.state() == QProcess::Running &&
-               process_.waitForReadyRead(5000)) {
-        }
-        path_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+        QDeadlineTimer deadline(StartMs);
+        while (!process_.canReadLine() && process_.state() != QProcess::NotRunning &&
+               !deadline.hasExpired())
+            process_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        if (process_.canReadLine()) path_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
     }
     ~ModuleSim() { stop(); }
     ModuleSim(const ModuleSim&) = delete;
@@ -37,13 +39,18 @@ class ModuleSim {
     bool ok() const { return !path_.isEmpty() && process_.state() == QProcess::Running; }
     QString path() const { return path_; }
     QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
-    void stop() {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.terminate();
-        if (!process_.waitForFinished(3000)) {
-            process_.kill();
-            process_.waitForFinished(3000);
+    QProcess& process() { return process_; }
+    // Asks it to stop (SIGTERM); its exit code, or -1 when it had to be killed or crashed.
+    int stop() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(StopMs)) {
+                process_.kill();
+                process_.waitForFinished(StopMs);
+                return -1;
+            }
         }
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
 
   private:

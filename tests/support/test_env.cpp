@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
+#include "files/config_file.h"
 #include "model/channel_types.h"
 
 QByteArray readFileBytes(const QString& path) {
@@ -13,7 +15,15 @@ QByteArray readFileBytes(const QString& path) {
 
 void writeFileBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    // A test whose own files are not what it wrote proves nothing.
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        QTest::qFail(qPrintable(path + QStringLiteral(": ") + f.errorString()), __FILE__, __LINE__);
+}
+
+void saveImageFile(ConfigImage& image, const QString& path) {
+    QString reason;
+    if (!SaveConfigFile(image, path, &reason))
+        QTest::qFail(qPrintable(path + QStringLiteral(": ") + reason), __FILE__, __LINE__);
 }
 
 std::unique_ptr<ConfigImage> newImage() {
@@ -65,6 +75,25 @@ std::unique_ptr<ConfigImage> sendableImage() {
 CtlRun runCtl(const QStringList& args, int timeoutMs) {
     QProcess p;
     p.start(QStringLiteral(M2080_BIN_DIR "/m2080ctl"), args);
-    p.waitForFinished(timeoutMs);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    const bool finished = p.waitForFinished(timeoutMs);
+    const QString command = QStringLiteral("m2080ctl ") + args.join(QLatin1Char(' '));
+    QString failure;
+    if (!finished && p.state() == QProcess::NotRunning)
+        failure = command + QStringLiteral(" did not start: ") + p.errorString();
+    else if (!finished)
+        failure = command + QStringLiteral(" did not end within %1 ms").arg(timeoutMs);
+    else if (p.exitStatus() == QProcess::CrashExit)
+        failure = command + QStringLiteral(" crashed");
+    if (!finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    CtlRun run{p.exitCode(), p.readAllStandardOutput(),
+               QString::fromUtf8(p.readAllStandardError())};
+    // A hang or a crash is never an answer, whatever exit code it leaves behind.
+    if (!failure.isEmpty()) {
+        run.code = -1;
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+    }
+    return run;
 }

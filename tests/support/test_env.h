@@ -21,6 +21,8 @@ struct TestEnv {
 
 QByteArray readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
+// Saves an image as the tool does, for a test's own files; a failed save fails the test.
+void saveImageFile(ConfigImage& image, const QString& path);
 // A new image on the heap (it holds the 32 KB module copy).
 std::unique_ptr<ConfigImage> newImage();
 // An image with something in every table, for round trips.
@@ -29,7 +31,8 @@ std::unique_ptr<ConfigImage> richImage();
 // run times a bus cycle count fits, logarithmic limits above zero.
 std::unique_ptr<ConfigImage> sendableImage();
 
-// One run of the command-line tool.
+// One run of the command-line tool. A run that does not start, hangs past timeoutMs or
+// crashes fails the test and has the code -1.
 struct CtlRun {
     int code = -1;
     QByteArray out;

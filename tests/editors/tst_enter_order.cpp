@@ -1,0 +1,103 @@
+#include "model/channel_types.h"
+#include "options_fixture.h"
+
+// Enter moves the focus through a page's fields in a fixed order and, after the last field
+// of a channel page's description area, back to the main window ("main" below). Walking
+// changes nothing in the image.
+class TstEnterOrder : public QObject {
+    Q_OBJECT
+  private slots:
+    void enterOrder_data() {
+        QTest::addColumn<int>("key");  // a PageKey; Channel for the page of channel ch
+        QTest::addColumn<int>("ch");   // that channel, given the type below
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("block");     // (byte, value) pairs of the channel's block
+        QTest::addColumn<QList<int>>("settings");  // (byte, value) pairs of the settings
+        QTest::addColumn<QString>("start");        // the field focused first; empty: the page's
+        QTest::addColumn<QStringList>("order");    // from the first focused field on
+
+        const QList<int> none;
+        QTest::newRow("mono") << int(PageKey::Channel) << 3 << 0 << none << none << ""
+                              << QStringList{"Chk_InvertMono", "TextBeskriv", "Check1", "Check2",
+                                             "main"};
+        QTest::newRow("flip-flop")
+            << int(PageKey::Channel) << 3 << 2 << none << none << ""
+            << QStringList{"Chk_grundUseThief", "TextBeskriv", "Check1", "Check2", "main"};
+        QTest::newRow("impulse timer, description")
+            << int(PageKey::Channel) << 3 << 4 << none << none << "TextBeskriv"
+            << QStringList{"TextBeskriv", "main"};
+        QTest::newRow("timer, on/off delay")
+            << int(PageKey::Channel) << 7 << 3 << none << none << ""
+            << QStringList{"O_TimerMode_0", "Chk_TimPuls", "Timer_NoPulses", "TimerTid_0",
+                           "TimerTid_1",    "TimerTid_2",  "TimerTid_3",     "TimerTid_4",
+                           "TimerTid_5",    "TextBeskriv", "Check1",         "Check2",
+                           "main"};
+        QTest::newRow("timer, impulse")
+            << int(PageKey::Channel) << 7 << 4 << none << none << ""
+            << QStringList{
+                   "O_TimerMode_1", "Timer_NoPulses", "TimerTid_0", "TimerTid_1",  "TimerTid_2",
+                   "TimerTid_3",    "TimerTid_4",     "TimerTid_5", "TextBeskriv", "main"};
+        // Slots 0..2 empty (on hour, off hour, next slot); slot 3 with an on time only.
+        QTest::newRow("realtime") << int(PageKey::Channel) << 12 << 6 << QList<int>{17, 0x06}
+                                  << none << ""
+                                  << QStringList{"HourOn_0",   "HourOFF_0",  "HourOn_1",
+                                                 "HourOFF_1",  "HourOn_2",   "HourOFF_2",
+                                                 "HourOn_3",   "MinutOn_3",  "HourOFF_3",
+                                                 "DaysSet4_0", "DaysSet4_1", "DaysSet4_2",
+                                                 "DaysSet4_3", "DaysSet4_4", "DaysSet4_5",
+                                                 "DaysSet4_6", "DaysSet4_7", "TextBeskriv"};
+        QTest::newRow("main settings")
+            << int(PageKey::MainSetup) << 0 << 0 << none << none << "C_pctime"
+            << QStringList{"C_pctime",       "C_AutoSumWin",      "Combo_NoChannels",
+                           "Combo_MuxCount", "Combo_MuxDelay",    "ComboVukUr",
+                           "Combo_Counter",  "Combo_EventSelect", "T_DeviceNo"};
+        // Holiday periods: bytes 96 + 4 z .. 99 + 4 z hold period z.
+        QTest::newRow("holiday, empty period 15")
+            << int(PageKey::Holiday) << 0 << 0 << none << none << "T_MonthStart_15"
+            << QStringList{"T_MonthStart_15", "T_MonthStart_0"};
+        QTest::newRow("holiday, empty period 3")
+            << int(PageKey::Holiday) << 0 << 0 << none << none << "T_MonthStart_3"
+            << QStringList{"T_MonthStart_3", "T_MonthStart_4"};
+        QTest::newRow("holiday, period 15 in use")
+            << int(PageKey::Holiday) << 0 << 0 << none
+            << QList<int>{156, 0x04, 157, 0x01, 158, 0x04, 159, 0x30} << "T_MonthStart_15"
+            << QStringList{"T_MonthStart_15", "T_DateStart_15", "T_MonthEnd_15", "T_DateEnd_15",
+                           "T_MonthStart_0"};
+    }
+    void enterOrder() {
+        QFETCH(int, key);
+        QFETCH(int, ch);
+        QFETCH(int, type);
+        QFETCH(QList<int>, block);
+        QFETCH(QList<int>, settings);
+        QFETCH(QString, start);
+        QFETCH(QStringList, order);
+        OptionsFixture f;
+        for (int i = 0; i + 1 < settings.size(); i += 2)
+            f.image.MainSettings[settings[i]] = std::uint8_t(settings[i + 1]);
+        if (static_cast<PageKey>(key) == PageKey::Channel) {
+            SetChannelType(f.image, std::uint8_t(ch), std::uint8_t(type));
+            for (int i = 0; i + 1 < block.size(); i += 2)
+                f.image.ChannelData[ch][block[i]] = std::uint8_t(block[i + 1]);
+            f.openChannel(ch, type);
+        } else {
+            f.open(static_cast<PageKey>(key));
+        }
+        if (!start.isEmpty()) f.focus(f.w(start));
+        QSignalSpy back(f.form.get(), &F_options::focusToMain);
+        QStringList visited{f.focused()->objectName()};
+        while (visited.size() < order.size()) {
+            f.type(QStringLiteral("\r"));
+            if (!back.isEmpty()) {
+                visited << QStringLiteral("main");
+                break;
+            }
+            visited << f.focused()->objectName();
+        }
+        QCOMPARE(visited, order);
+        QVERIFY(!f.image.Changed);
+    }
+};
+
+QTEST_MAIN(TstEnterOrder)
+#include "tst_enter_order.moc"
