@@ -6,19 +6,21 @@
 #include <QLayout>
 #include <QLineEdit>
 
-#include "editors/entry_rules.h"
+#include "editors/text_box.h"
+#include "model/text_limits.h"
 
 PageDescription::PageDescription(OptionsContext& context, QWidget* parent)
     : OptionsPage(context, QLatin1String(FrameName), parent),
       Label_beskriv(new QLabel(this)),
       TextBeskriv(new QLineEdit(this)),
+      description_(new TextBox(context, TextBeskriv, TextLimit::ChannelDescription,
+                               [this]() -> QString& { return image.ChannelText[ch]; })),
       Check1(new QCheckBox(this)),
       Check2(new QCheckBox(this)) {
     Label_beskriv->setObjectName(QStringLiteral("Label_beskriv"));
     TextBeskriv->setObjectName(QStringLiteral("TextBeskriv"));
     Check1->setObjectName(QStringLiteral("Check1"));
     Check2->setObjectName(QStringLiteral("Check2"));
-    TextBeskriv->setMaxLength(31);
     setFrameShape(QFrame::StyledPanel);
     // As tall as its fields, also when the event options are hidden.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -34,7 +36,7 @@ PageDescription::PageDescription(OptionsContext& context, QWidget* parent)
     watch(TextBeskriv, QStringLiteral("ChannelDescription"), 100);
     watch(Check1, {}, 101);
     watch(Check2, {}, 102);
-    connect(TextBeskriv, &QLineEdit::textEdited, this, &PageDescription::TextBeskriv_Change);
+    connect(description_, &TextBox::edited, this, &PageDescription::TextBeskriv_Change);
     connect(Check1, &QCheckBox::clicked, this, [this] { Check_Click(Check1, 0x80); });
     connect(Check2, &QCheckBox::clicked, this, [this] { Check_Click(Check2, 0x40); });
 }
@@ -46,7 +48,7 @@ PageDescription* PageDescription::of(const OptionsContext& ctx) {
 void PageDescription::build() {
     takeCurrentChannel();
     Label_beskriv->setText(text(38));
-    TextBeskriv->setText(image.ChannelText[ch]);
+    description_->fill();
     const bool sms = image.MainSettings[13] != 0;
     Check1->setText(text(sms ? 322 : 320));
     Check2->setText(text(sms ? 323 : 321));
@@ -73,10 +75,8 @@ void PageDescription::resetBackground() {
     SetBackground(TextBeskriv, PageColour::window());
 }
 
-void PageDescription::TextBeskriv_Change(const QString& t) {
-    image.ChannelText[ch] = t;
+void PageDescription::TextBeskriv_Change() {
     emit ctx.channelTextChanged(ch);
-    ctx.setChanged();
 }
 
 void PageDescription::gotFocus(QWidget* field) {
@@ -85,13 +85,7 @@ void PageDescription::gotFocus(QWidget* field) {
 
 void PageDescription::lostFocus(QWidget* field) {
     if (field != TextBeskriv) return;
-    // The stored text may be longer than the box shows; it is cleaned, never cut.
-    const QString cleaned = Entry::StripQuotes(image.ChannelText[ch]);
-    if (cleaned != image.ChannelText[ch]) {
-        image.ChannelText[ch] = cleaned;
-        ctx.setChanged();
-        TextBeskriv->setText(cleaned);
-    }
+    description_->leave();
     emit ctx.channelTextChanged(ch);
     resetBackground();
 }
