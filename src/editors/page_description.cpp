@@ -6,20 +6,22 @@
 #include <QLayout>
 #include <QLineEdit>
 
-#include "editors/entry_rules.h"
+#include "editors/text_box.h"
 #include "model/settings_bytes.h"
+#include "model/text_limits.h"
 
 PageDescription::PageDescription(OptionsContext& context, QWidget* parent)
     : OptionsPage(context, QLatin1String(FrameName), parent),
       Label_beskriv(new QLabel(this)),
       TextBeskriv(new QLineEdit(this)),
+      description_(new TextBox(context, TextBeskriv, TextLimit::ChannelDescription,
+                               [this]() -> QString& { return image.ChannelText[ch]; })),
       Check1(new QCheckBox(this)),
       Check2(new QCheckBox(this)) {
     Label_beskriv->setObjectName(QStringLiteral("Label_beskriv"));
     TextBeskriv->setObjectName(QStringLiteral("TextBeskriv"));
     Check1->setObjectName(QStringLiteral("Check1"));
     Check2->setObjectName(QStringLiteral("Check2"));
-    TextBeskriv->setMaxLength(31);
     setFrameShape(QFrame::StyledPanel);
     // As tall as its fields, also when the event options are hidden.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -48,7 +50,7 @@ PageDescription::PageDescription(OptionsContext& context, QWidget* parent)
            .leave = [this] { TextBeskriv_LostFocus(); }});
     watch(Check1, {}, 101, {.key = enterTo(Check2)});
     watch(Check2, {}, 102, {.key = enterTo(nullptr)});
-    connect(TextBeskriv, &QLineEdit::textEdited, this, &PageDescription::TextBeskriv_Change);
+    connect(description_, &TextBox::edited, this, &PageDescription::TextBeskriv_Change);
     connect(Check1, &QCheckBox::clicked, this, [this] { Check_Click(Check1, 0x80); });
     connect(Check2, &QCheckBox::clicked, this, [this] { Check_Click(Check2, 0x40); });
 }
@@ -56,7 +58,7 @@ PageDescription::PageDescription(OptionsContext& context, QWidget* parent)
 void PageDescription::build() {
     takeCurrentChannel();
     Label_beskriv->setText(text(38));
-    TextBeskriv->setText(image.ChannelText[ch]);
+    description_->fill();
     const bool sms =
         image.MainSettings[SettingsByte::EventOutput] != SettingsByte::EventOutputPrinter;
     Check1->setText(text(sms ? 322 : 320));
@@ -84,20 +86,12 @@ void PageDescription::resetBackground() {
     SetBackground(TextBeskriv, PageColour::window());
 }
 
-void PageDescription::TextBeskriv_Change(const QString& t) {
-    image.ChannelText[ch] = t;
+void PageDescription::TextBeskriv_Change() {
     emit ctx.channelTextChanged(ch);
-    ctx.setChanged();
 }
 
 void PageDescription::TextBeskriv_LostFocus() {
-    // The stored text may be longer than the box shows; it is cleaned, never cut.
-    const QString cleaned = Entry::StripQuotes(image.ChannelText[ch]);
-    if (cleaned != image.ChannelText[ch]) {
-        image.ChannelText[ch] = cleaned;
-        ctx.setChanged();
-        TextBeskriv->setText(cleaned);
-    }
+    description_->leave();
     emit ctx.channelTextChanged(ch);
     resetBackground();
 }

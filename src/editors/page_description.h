@@ -5,6 +5,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class TextBox;
 
 // F_beskrivelse: the description of the current channel and its two event options, shown
 // below every channel page.
@@ -24,11 +25,12 @@ class PageDescription : public OptionsPage {
 
   private:
     void TextBeskriv_LostFocus();
-    void TextBeskriv_Change(const QString& text);
+    void TextBeskriv_Change();
     void Check_Click(QCheckBox* box, std::uint8_t bit);
 
     QLabel* Label_beskriv;
     QLineEdit* TextBeskriv;
+    TextBox* description_;
     QCheckBox* Check1;
     QCheckBox* Check2;
 };

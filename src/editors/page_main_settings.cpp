@@ -9,10 +9,12 @@
 
 #include "editors/entry_field.h"
 #include "editors/entry_rules.h"
+#include "editors/text_box.h"
 #include "files/time_now.h"
 #include "model/channel_reservations.h"
 #include "model/channel_types.h"
 #include "model/settings_bytes.h"
+#include "model/text_limits.h"
 #include "model/time_text.h"
 
 namespace {
@@ -63,7 +65,9 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
     T_DeviceNo->setToolTip(QStringLiteral("0..99"));
     T_generelBeskriv = new QLineEdit(this);
     T_generelBeskriv->setObjectName(QStringLiteral("T_generelBeskriv"));
-    T_generelBeskriv->setMaxLength(256);
+    generalText_ = new TextBox(ctx, T_generelBeskriv, TextLimit::LogicText, [this]() -> QString& {
+        return image.LogicText[ConfigImage::GeneralText];
+    });
 
     Lbl_NoChannels = makeLabel(this, "Lbl_NoChannels");
     Lbl_MuxCount = makeLabel(this, "Lbl_MuxCount");
@@ -151,8 +155,6 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
     connect(Combo_Counter, &QComboBox::activated, this, &PageMainSettings::Combo_Counter_Click);
     connect(Combo_EventSelect, &QComboBox::activated, this,
             &PageMainSettings::Combo_EventSelect_Click);
-    connect(T_generelBeskriv, &QLineEdit::textEdited, this,
-            &PageMainSettings::T_generelBeskriv_Change);
 
     clock_ = new QTimer(this);
     clock_->setObjectName(QStringLiteral("Timer_Clock"));
@@ -201,7 +203,7 @@ void PageMainSettings::build() {
     T_DeviceNo->setEnabled(s[EventOutput] == EventOutputPrinter);
     emit ctx.editMenuRefreshNeeded();
 
-    T_generelBeskriv->setText(image.LogicText[ConfigImage::GeneralText]);
+    generalText_->fill();
     Lbl_NoChannels->setText(text(63));
     Lbl_TimeOutput->setText(text(54));
     L_ThisTime->setText(GetTimeNow(ctx.session.texts, QDateTime::currentDateTime()));
@@ -278,17 +280,6 @@ void PageMainSettings::T_DeviceNo_KeyDown(const KeyPress& key) {
     }
 }
 
-void PageMainSettings::T_generelBeskriv_Change(const QString& t) {
-    image.LogicText[ConfigImage::GeneralText] = t;
-    ctx.setChanged();
-}
-
 void PageMainSettings::T_generelBeskriv_LostFocus() {
-    // The stored text may be longer than the box shows; it is cleaned, never cut.
-    QString& stored = image.LogicText[ConfigImage::GeneralText];
-    const QString cleaned = Entry::StripQuotes(stored);
-    if (cleaned == stored) return;
-    stored = cleaned;
-    ctx.setChanged();
-    T_generelBeskriv->setText(cleaned);
+    generalText_->leave();
 }

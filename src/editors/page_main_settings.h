@@ -8,6 +8,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTimer;
+class TextBox;
 
 // Frame_Main_Setup ("mainsetup"): the module-wide settings. The counter, the bus time output
 // and the multiplexer reserve fixed channel ranges by their type codes.
@@ -30,7 +31,6 @@ class PageMainSettings : public OptionsPage {
     void Combo_Counter_Click(int index);
     void Combo_EventSelect_Click(int index);
     void T_DeviceNo_KeyDown(const KeyPress& key);
-    void T_generelBeskriv_Change(const QString& text);
     void T_generelBeskriv_LostFocus();
     // Stores byte n of the settings; a different value sets Changed.
     void storeSetting(int n, int value);
@@ -53,6 +53,7 @@ class PageMainSettings : public OptionsPage {
     EntryField* T_DeviceNo;
     QLabel* L_generelBeskriv;
     QLineEdit* T_generelBeskriv;
+    TextBox* generalText_;
     QLabel* Lbl_Warn;
     QLabel* L_ThisTime;
     QTimer* clock_;

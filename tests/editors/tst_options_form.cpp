@@ -126,7 +126,11 @@ class TstOptionsForm : public QObject {
         QVERIFY(!f.image.Changed);
         QCOMPARE(f.image.ChannelText[5].size(), 40);
         QCOMPARE(f.image.LogicText[8].size(), 300);
-        QCOMPARE(f.box(QStringLiteral("T_generelBeskriv"))->text().size(), 256);
+        // Shown whole, beyond the limits of their boxes.
+        QCOMPARE(f.box(QStringLiteral("T_generelBeskriv"))->text().size(), 300);
+        f.openChannel(5, 0);
+        QCOMPARE(f.box(QStringLiteral("TextBeskriv"))->text().size(), 40);
+        QVERIFY(!f.image.Changed);
         for (int i = 1; i < 32; ++i) QCOMPARE(f.image.ChannelData[5][i], before->ChannelData[5][i]);
     }
 

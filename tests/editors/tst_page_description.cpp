@@ -88,10 +88,27 @@ class TstPageDescription : public QObject {
         QCOMPARE(tooltip.count(), 9);
         QVERIFY(f.box(QStringLiteral("TextBeskriv"))->palette().color(QPalette::Base) !=
                 QColor(0, 255, 255));
-        // The box holds 31 characters.
+        // The box holds 31 characters; each one more beeps.
         f.focus(f.w(QStringLiteral("TextBeskriv")));
         QTest::keyClicks(f.focused(), QString(40, QLatin1Char('x')));
-        QCOMPARE(f.image.ChannelText[30].size(), 31);
+        QCOMPARE(f.image.ChannelText[30], QString(31, QLatin1Char('x')));
+        QCOMPARE(f.prompter.beeps, 9);
+    }
+
+    // "Ω" would be saved as "?": it is refused with a beep; "é" and "€" are in the code page.
+    void onlyWhatTheFileHolds() {
+        OptionsFixture f;
+        f.openChannel(30, 1);
+        QSignalSpy tooltip(f.form.get(), &F_options::channelTextChanged);
+        f.focus(f.w(QStringLiteral("TextBeskriv")));
+        for (const QString& c :
+             {QStringLiteral("é"), QStringLiteral("Ω"), QStringLiteral("€"), QStringLiteral("漢")})
+            QTest::sendKeyEvent(QTest::Click, f.focused(), Qt::Key(c.at(0).toUpper().unicode()), c,
+                                Qt::NoModifier);
+        QCOMPARE(f.image.ChannelText[30], QStringLiteral("é€"));
+        QCOMPARE(f.box(QStringLiteral("TextBeskriv"))->text(), QStringLiteral("é€"));
+        QCOMPARE(f.prompter.beeps, 2);
+        QCOMPARE(tooltip.count(), 2);
     }
 
     // The main window moved on to another channel before the box was left: the text stays

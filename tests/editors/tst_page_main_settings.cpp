@@ -245,6 +245,14 @@ class TstPageMainSettings : public QObject {
         f.focus(f.w(QStringLiteral("C_pctime")));
         QCOMPARE(f.image.LogicText[8], QStringLiteral("Hall 'B'"));
         QCOMPARE(f.box(QStringLiteral("T_generelBeskriv"))->text(), QStringLiteral("Hall 'B'"));
+        // It holds 256 characters.
+        f.image.LogicText[8] = QString(255, QLatin1Char('x'));
+        f.open(PageKey::MainSetup);
+        f.focus(f.w(QStringLiteral("T_generelBeskriv")));
+        QTest::keyClick(f.focused(), Qt::Key_End);
+        QTest::keyClicks(f.focused(), QStringLiteral("ab"));
+        QCOMPARE(f.image.LogicText[8], QString(255, QLatin1Char('x')) + QLatin1Char('a'));
+        QCOMPARE(f.prompter.beeps, 1);
     }
 
     void clockLabel() {
