@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
@@ -12,6 +14,8 @@
 #include "shell/f_main.h"
 
 namespace {
+// An empty lock file older than this was left by a start that crashed.
+constexpr qint64 EmptyLockGraceMs = 2000;
 // Runs the rest of the start once the main window has painted for the first time.
 class AfterFirstPaint : public QObject {
   public:
@@ -51,12 +55,25 @@ M2080Application::~M2080Application() {
     if (lock_.isLocked()) lock_.unlock();
 }
 
+bool M2080Application::takeOverEmptyLock() {
+    // A crash between creating the lock file and writing the owner into it leaves a file that
+    // names no owner, so it would never count as stale and no start would ever succeed. A
+    // starting instance fills its file within moments; one that stays empty is left over.
+    qint64 pid = 0;
+    QString host, app;
+    if (lock_.getLockInfo(&pid, &host, &app)) return false;
+    const QFileInfo file(paths_.lockFile);
+    if (!file.exists() || file.size() > 0) return false;
+    if (file.lastModified().msecsTo(QDateTime::currentDateTime()) < EmptyLockGraceMs) return false;
+    return lock_.removeStaleLockFile();
+}
+
 bool M2080Application::StartUp() {
     const QString& programDir = paths_.programDir;
     settings_ = AppSettings::read(store_, programDir);
     if (settings_.needsFirstRunReset()) settings_.resetFirstRun(store_, programDir);
 
-    if (!lock_.tryLock(0)) {
+    if (!lock_.tryLock(0) && !(takeOverEmptyLock() && lock_.tryLock(0))) {
         session_->prompter.message(QLatin1String(AlreadyRunning), QLatin1String(Product::Name),
                                    Prompter::Icon::Warning);
         return false;

@@ -29,6 +29,7 @@ class M2080Application {
     const AppPaths& paths() const { return paths_; }
 
   private:
+    bool takeOverEmptyLock();
     AppPaths paths_;
     SettingsStore store_;
     AppSettings settings_;

@@ -121,6 +121,32 @@ class TstStartup : public QObject {
         QVERIFY(third.shown.isEmpty());
     }
 
+    // A start that crashed before naming itself in the lock file leaves it empty: an old empty
+    // file is taken over, a fresh one (a start in progress) is respected.
+    void emptyLockFile() {
+        TestEnv env;
+        const AppPaths paths = AppPaths::inFolder(env.file("config"), programDir());
+        QDir().mkpath(QFileInfo(paths.lockFile).absolutePath());
+        QFile file(paths.lockFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        {
+            ScriptedPrompter prompter;
+            M2080Application program(paths, prompter);
+            QVERIFY(!program.StartUp());
+            QCOMPARE(prompter.shown.size(), 1);
+        }
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        ScriptedPrompter prompter;
+        M2080Application program(paths, prompter);
+        QVERIFY(program.StartUp());
+        QVERIFY(prompter.shown.isEmpty());
+        QVERIFY(QFileInfo(paths.lockFile).size() > 0);
+    }
+
     // An instance that crashed leaves its lock behind: the next start takes it over.
     void lockOfACrashedInstanceIsTakenOver() {
         TestEnv env;
