@@ -12,7 +12,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 mkdir -p "$build"
-(cd "$build" && cmake .. >/dev/null && make -j3 tst_page_layout >/dev/null)
+(cd "$build" && cmake .. >/dev/null && cmake --build . -j2 --target tst_page_layout >/dev/null)
 
 export M2080_SCREENSHOT_DIR="$out"
 export QT_QPA_PLATFORM=xcb
