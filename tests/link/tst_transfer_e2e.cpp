@@ -656,6 +656,29 @@ class TstTransferE2e : public QObject {
         QVERIFY(line.received.contains(":203A0000"));  // the settings went out
     }
 
+    // A line that never stops talking: good records over and over, never an end record. The read
+    // ends once more arrived than a whole memory would take, and fails.
+    void endlessAnswerEndsTheRead() {
+        ScriptedLine line;
+        QVERIFY(!line.path().isEmpty());
+        const QByteArray records = moduleDataRecords();
+        QTimer talk;
+        talk.setInterval(0);
+        QObject::connect(&talk, &QTimer::timeout, &line, [&] { line.send(records); });
+        line.onReceived = [&] {
+            if (line.received == HexRecord::ReadRequest) talk.start();
+        };
+        Rig reader(sendableImage(), line.path());
+        auto before = copyOf(*reader.image);
+        const TransferResult r = reader.read();
+        talk.stop();
+        QVERIFY(!r.success);
+        QCOMPARE(r.text, 179);
+        QVERIFY(reader.transfer.charsReceived() > SerialTransfer::MaxReadAnswer);
+        QVERIFY(reader.transfer.charsReceived() < 2 * SerialTransfer::MaxReadAnswer);
+        QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+    }
+
     void receiveOverflowFailsTheRead() {
         ModuleSim sim;
         QVERIFY(sim.ok());
