@@ -199,6 +199,22 @@ class TstPageWaterSmoke : public QObject {
         QCOMPARE(f.focused()->objectName(), enterTo);
     }
 
+    // The arrow keys move to the next option that can be chosen and choose it, as a click does.
+    void arrowKeysChooseTheRole() {
+        OptionsFixture f;
+        SetChannelType(f.image, 40, 17);  // the water siren
+        SetChannelType(f.image, 2, 16);
+        f.openChannel(2, 16);
+        QSignalSpy cell(f.form.get(), &F_options::channelTypeChanged);
+        QTest::keyClick(f.focused(), Qt::Key_Down);
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("O_vand_18"));
+        QCOMPARE(f.byte(2, 0), 18);
+        QVERIFY(f.w<QRadioButton>(QStringLiteral("O_vand_18"))->isChecked());
+        QCOMPARE(shownFrames(f, Water), QStringList{"F_VandViderTid"});
+        QCOMPARE(cell.count(), 1);
+        QVERIFY(f.image.Changed);
+    }
+
     void disableChannel_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("keys");
