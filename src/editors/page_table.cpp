@@ -2,11 +2,15 @@
 
 #include "editors/page_about.h"
 #include "editors/page_basic.h"
+#include "editors/page_common_siren.h"
 #include "editors/page_holiday.h"
+#include "editors/page_isa.h"
 #include "editors/page_language.h"
 #include "editors/page_main_settings.h"
 #include "editors/page_realtime.h"
 #include "editors/page_timer.h"
+#include "editors/page_water_smoke.h"
+#include "model/alarm_roles.h"
 #include "model/channel_types.h"
 #include "model/product.h"
 
@@ -29,6 +33,10 @@ const std::vector<TypePageRow>& TypePageTable() {
         {{ChannelType::Timer, ChannelType::ImpulseTimer, ChannelType::OnePulseTimer},
          &MakePage<PageTimer>},
         {{ChannelType::Realtime}, &MakePage<PageRealtime>},
+        {AlarmType::Codes(AlarmType::WaterFirst, AlarmType::WaterSmokeRoles), &MakePage<PageVand>},
+        {AlarmType::Codes(AlarmType::SmokeFirst, AlarmType::WaterSmokeRoles), &MakePage<PageRoeg>},
+        {{ChannelType::CommonSiren}, &MakePage<PageCommonSiren>},
+        {AlarmType::Codes(AlarmType::IsaPassive, AlarmType::IsaRoles), &MakePage<PageIsa>},
     };
     return rows;
 }

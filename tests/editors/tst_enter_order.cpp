@@ -46,6 +46,40 @@ class TstEnterOrder : public QObject {
                                                  "DaysSet4_0", "DaysSet4_1", "DaysSet4_2",
                                                  "DaysSet4_3", "DaysSet4_4", "DaysSet4_5",
                                                  "DaysSet4_6", "DaysSet4_7", "TextBeskriv"};
+        QTest::newRow("water detector")
+            << int(PageKey::Channel) << 9 << 14 << none << none << ""
+            << QStringList{"O_vand_14", "T_VandDisable", "TextBeskriv", "Check1", "Check2", "main"};
+        QTest::newRow("water siren") << int(PageKey::Channel) << 9 << 17 << none << none << ""
+                                     << QStringList{"O_vand_17", "T_VandsireneTid", "TextBeskriv"};
+        QTest::newRow("smoke reset") << int(PageKey::Channel) << 9 << 21 << none << none << ""
+                                     << QStringList{"O_røg_21", "T_RøgReset", "TextBeskriv"};
+        QTest::newRow("smoke call-out") << int(PageKey::Channel) << 9 << 23 << none << none << ""
+                                        << QStringList{"O_røg_23", "T_RøgViderTid", "TextBeskriv"};
+        QTest::newRow("common siren") << int(PageKey::Channel) << 9 << 24 << none << none << ""
+                                      << QStringList{"C_FællesSirene_0",
+                                                     "C_FællesSirene_1",
+                                                     "C_FællesSirene_2",
+                                                     "C_FællesSirene_3",
+                                                     "T_FællessireneTid_0",
+                                                     "T_FællessireneTid_1",
+                                                     "T_FællessireneTid_2",
+                                                     "T_FællessireneTid_3",
+                                                     "TextBeskriv",
+                                                     "Check1",
+                                                     "Check2",
+                                                     "main"};
+        QTest::newRow("ISA detector")
+            << int(PageKey::Channel) << 9 << 33 << none << none << ""
+            << QStringList{"O_ISA_33",    "T_ISADisable", "T_ISAondelay", "Combo_ISAOpmode",
+                           "TextBeskriv", "Check1",       "Check2",       "main"};
+        QTest::newRow("ISA siren")
+            << int(PageKey::Channel) << 9 << 37 << none << none << ""
+            << QStringList{"O_ISA_37", "T_ISAsirenetid", "Combo_ISAOpmode", "TextBeskriv"};
+        QTest::newRow("ISA lamp test") << int(PageKey::Channel) << 9 << 36 << none << none << ""
+                                       << QStringList{"O_ISA_36", "Combo_ISAOpmode", "TextBeskriv"};
+        // The reset input holds the operation mode, so Enter passes it by.
+        QTest::newRow("ISA reset") << int(PageKey::Channel) << 9 << 35 << none << none << ""
+                                   << QStringList{"O_ISA_35", "TextBeskriv"};
         QTest::newRow("main settings")
             << int(PageKey::MainSetup) << 0 << 0 << none << none << "C_pctime"
             << QStringList{"C_pctime",       "C_AutoSumWin",      "Combo_NoChannels",

@@ -15,12 +15,26 @@ struct PageCase {
     int type;  // for the channel page
 };
 const PageCase Pages[] = {
-    {"about", PageKey::About, 0},           {"main-settings", PageKey::MainSetup, 0},
-    {"holiday", PageKey::Holiday, 0},       {"language", PageKey::SetLanguage, 0},
-    {"mono", PageKey::Channel, 0},          {"blank", PageKey::Channel, 1},
-    {"flip-flop", PageKey::Channel, 2},     {"timer", PageKey::Channel, 3},
-    {"impulse-timer", PageKey::Channel, 4}, {"one-pulse-timer", PageKey::Channel, 5},
-    {"realtime", PageKey::Channel, 6},      {"master-to-come", PageKey::Channel, 7},
+    {"about", PageKey::About, 0},
+    {"main-settings", PageKey::MainSetup, 0},
+    {"holiday", PageKey::Holiday, 0},
+    {"language", PageKey::SetLanguage, 0},
+    {"mono", PageKey::Channel, 0},
+    {"blank", PageKey::Channel, 1},
+    {"flip-flop", PageKey::Channel, 2},
+    {"timer", PageKey::Channel, 3},
+    {"impulse-timer", PageKey::Channel, 4},
+    {"one-pulse-timer", PageKey::Channel, 5},
+    {"realtime", PageKey::Channel, 6},
+    {"master-to-come", PageKey::Channel, 7},
+    {"water-detector", PageKey::Channel, 14},
+    {"water-siren", PageKey::Channel, 17},
+    {"smoke-reset", PageKey::Channel, 21},
+    {"smoke-call-out", PageKey::Channel, 23},
+    {"common-siren", PageKey::Channel, 24},
+    {"isa-detector", PageKey::Channel, 32},
+    {"isa-siren", PageKey::Channel, 37},
+    {"isa-acknowledge", PageKey::Channel, 34},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
