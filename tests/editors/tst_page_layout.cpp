@@ -21,6 +21,7 @@ const PageCase Pages[] = {
     {"flip-flop", PageKey::Channel, 2},     {"timer", PageKey::Channel, 3},
     {"impulse-timer", PageKey::Channel, 4}, {"one-pulse-timer", PageKey::Channel, 5},
     {"realtime", PageKey::Channel, 6},      {"master-to-come", PageKey::Channel, 7},
+    {"logic", PageKey::Logic, 0},           {"sms", PageKey::SmsSetup, 0},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
@@ -75,6 +76,15 @@ class TstPageLayout : public QObject {
         f.image.MainSettings[97] = 0x24;
         f.image.MainSettings[98] = 0x01;
         f.image.MainSettings[99] = 0x02;
+        f.image.LogicLine[0] = {10, 0, 129, 0xA4};  // And, B3, falling A1, plain X2
+        f.image.LogicLine[1] = {127, 152, 3, 0x5C};
+        f.image.LogicText[0] = QStringLiteral("Hall light after dark\r\nonly on weekdays");
+        for (int i = 0; i < 8; ++i) f.image.SmsText[i] = QStringLiteral("+451234567890123");
+        f.image.SmsText[8] = QStringLiteral("1234");
+        f.image.SmsIdInfo = QStringLiteral("Summer house, Skagen, main gate");
+        f.image.MainSettings[14] = 1;  // dial-out method with a response time
+        f.image.MainSettings[53] = 1;
+        f.image.MainSettings[54] = 1;
         f.open(Pages[page].key);
         QCoreApplication::processEvents();
 
