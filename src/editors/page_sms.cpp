@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 #include "editors/entry_field.h"
 #include "editors/text_box.h"
@@ -144,6 +145,7 @@ PageSms::PageSms(OptionsContext& context, QWidget* parent)
                        Txt_PhoneNo_KeyDown(i, key);
                        return true;
                    },
+               .focus = [this] { warnedOutside_ = false; },
                .leave = [this, i] { Txt_PhoneNo_LostFocus(i); }});
     watch(Txt_SmsIdInfo, {}, HelpIdentification,
           {.key = enterTo(Combo_DialOutMethod), .leave = [this] { identification_->leave(); }});
@@ -248,10 +250,14 @@ void PageSms::Txt_PhoneNo_LostFocus(int Index) {
         setTextColour(box, Valid);
         return;
     }
-    ctx.session.prompter.beep();
     // Only a move inside this window is undone: Ctrl, Alt or a click on the grid sends the
-    // focus to the main window, and the number must not pull it back.
-    if (!box->isActiveWindow()) return;
+    // focus to the main window, and the number must not pull it back. Leaving the window may
+    // be reported twice; it warns once.
+    if (!box->isActiveWindow()) {
+        if (!std::exchange(warnedOutside_, true)) ctx.session.prompter.beep();
+        return;
+    }
+    ctx.session.prompter.beep();
     const int era = focusEra_;
     QTimer::singleShot(0, box, [this, box, era] {
         if (era != focusEra_ || !box->isVisible() || !box->isEnabled() || !box->isActiveWindow())

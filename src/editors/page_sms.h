@@ -53,4 +53,5 @@ class PageSms : public OptionsPage {
     // Counts the builds and the focus going to the main window: a number left invalid takes
     // the focus back only while neither happened in between.
     int focusEra_ = 0;
+    bool warnedOutside_ = false;
 };
