@@ -116,6 +116,7 @@ PageSms::PageSms(OptionsContext& context, QWidget* parent)
     layout->addWidget(Lbl_Phones[LDialOut], row++, 0, 1, 4);
     layout->addWidget(Combo_DialOutMethod, row++, 0, 1, 4);
     auto* response = new QHBoxLayout;
+    response->setSpacing(6);
     response->addWidget(Lbl_Phones[LResponse]);
     response->addWidget(txt_SmsRespTime);
     response->addWidget(Lbl_Phones[LSeconds]);
@@ -132,6 +133,7 @@ PageSms::PageSms(OptionsContext& context, QWidget* parent)
     addNumbers(dialIn, 2, FirstDialIn);
     dialIn->addWidget(Chk_saftyPASSW, 4, 0, 1, 4);
     auto* password = new QHBoxLayout;
+    password->setSpacing(6);
     password->addWidget(Lbl_Phones[LPassword]);
     password->addWidget(Txt_DialInPassword);
     password->addStretch(1);
