@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "editors/entry_field.h"
 #include "editors/text_box.h"
