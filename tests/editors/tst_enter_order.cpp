@@ -97,6 +97,27 @@ class TstEnterOrder : public QObject {
             << QList<int>{156, 0x04, 157, 0x01, 158, 0x04, 159, 0x30} << "T_MonthStart_15"
             << QStringList{"T_MonthStart_15", "T_DateStart_15", "T_MonthEnd_15", "T_DateEnd_15",
                            "T_MonthStart_0"};
+        QTest::newRow("logic, along a line")
+            << int(PageKey::Logic) << 0 << 0 << none << none << ""
+            << QStringList{"T_LogicOut_0", "T_logicIn1_0", "T_logicOPR_0", "T_logicIn2_0",
+                           "T_LogicOut_1"};
+        QTest::newRow("logic, last line")
+            << int(PageKey::Logic) << 0 << 0 << none << none << "T_LogicOut_7"
+            << QStringList{"T_LogicOut_7", "T_logicIn1_7", "T_logicOPR_7", "T_logicIn2_7",
+                           "T_LogicDescription"};
+        // Settings 14 dial-out method, 53 password switch, 54 dial-in restriction.
+        QTest::newRow("sms, switches off")
+            << int(PageKey::SmsSetup) << 0 << 0 << none << none << ""
+            << QStringList{"Txt_PhoneNo_0",   "Txt_PhoneNo_1",  "Txt_PhoneNo_2",
+                           "Txt_PhoneNo_3",   "Txt_SmsIdInfo",  "Combo_DialOutMethod",
+                           "Chk_saftyDialin", "Chk_saftyPASSW", "Txt_PhoneNo_0"};
+        QTest::newRow("sms, switches on")
+            << int(PageKey::SmsSetup) << 0 << 0 << none << QList<int>{14, 1, 53, 1, 54, 1} << ""
+            << QStringList{"Txt_PhoneNo_0",   "Txt_PhoneNo_1",      "Txt_PhoneNo_2",
+                           "Txt_PhoneNo_3",   "Txt_SmsIdInfo",      "Combo_DialOutMethod",
+                           "txt_SmsRespTime", "Chk_saftyDialin",    "Txt_PhoneNo_4",
+                           "Txt_PhoneNo_5",   "Txt_PhoneNo_6",      "Txt_PhoneNo_7",
+                           "Chk_saftyPASSW",  "Txt_DialInPassword", "Txt_PhoneNo_0"};
     }
     void enterOrder() {
         QFETCH(int, key);

@@ -35,6 +35,8 @@ const PageCase Pages[] = {
     {"isa-detector", PageKey::Channel, 32},
     {"isa-siren", PageKey::Channel, 37},
     {"isa-acknowledge", PageKey::Channel, 34},
+    {"logic", PageKey::Logic, 0},
+    {"sms", PageKey::SmsSetup, 0},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
@@ -89,6 +91,15 @@ class TstPageLayout : public QObject {
         f.image.MainSettings[97] = 0x24;
         f.image.MainSettings[98] = 0x01;
         f.image.MainSettings[99] = 0x02;
+        f.image.LogicLine[0] = {10, 0, 129, 0xA4};  // And, B3, falling A1, plain X2
+        f.image.LogicLine[1] = {127, 152, 3, 0x5C};
+        f.image.LogicText[0] = QStringLiteral("Hall light after dark\r\nonly on weekdays");
+        for (int i = 0; i < 8; ++i) f.image.SmsText[i] = QStringLiteral("+451234567890123");
+        f.image.SmsText[8] = QStringLiteral("1234");
+        f.image.SmsIdInfo = QStringLiteral("Summer house, Skagen, main gate");
+        f.image.MainSettings[14] = 1;  // dial-out method with a response time
+        f.image.MainSettings[53] = 1;
+        f.image.MainSettings[54] = 1;
         f.open(Pages[page].key);
         QCoreApplication::processEvents();
 
