@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     image.ChannelData[8][4] = 0x23;
     image.ChannelData[8][5] = 0x30;
     type(9, ChannelType::Master, "All lights off");
-    for (int i = 0; i < 3; ++i) image.ChannelExtra[9][i] = 0xFF;
+    // Switches the hall, kitchen and living-room lights off (included, on-bits clear).
+    image.ChannelExtra[9][16] = 0xE0;
     type(10, ChannelType::Realtime, "Porch light");
     // Slot 1: Saturday, Sunday and holidays 07:30..09:00; slot 2: every day 17:45..22:15.
     const std::uint8_t porch[] = {0x07, 0x07, 0x30, 0x09, 0x00, 0xFE, 0x17, 0x45, 0x22, 0x15};
