@@ -47,7 +47,8 @@ int runPrint(const QStringList& argv) {
         case PdfResult::Written:
             return Ok;
         case PdfResult::NothingToPrint:
-            err(texts.text(NothingToPrintText));
+            err(texts.text(NothingToPrintText).isEmpty() ? QStringLiteral("Nothing to print.")
+                                                         : texts.text(NothingToPrintText));
             return NothingToPrint;
         case PdfResult::CannotWrite:
             break;

@@ -82,6 +82,26 @@ constexpr int NoSirenTime = 255;
 constexpr char MuxCounts[] = " 1 2 3 4 5 6 7 8 910111213141516";
 constexpr char MuxDelays[] = "  1  2  4  8 16 32 64128";
 
+// The alarm time a reset, call-out or siren channel prints: type code, label, settings byte
+// and whether it prints as three digits or as a number.
+struct AlarmTime {
+    int type;
+    int label;
+    int setting;
+    bool threeDigits;
+};
+constexpr AlarmTime AlarmTimes[] = {
+    {16, Text::ResetTime, SB::WaterResetTime, false},
+    {21, Text::ResetTime, SB::SmokeResetTime, false},
+    {13, Text::CallOutDelay, SB::IntruderCallOutDelay, false},
+    {18, Text::CallOutDelay, SB::WaterCallOutDelay, false},
+    {23, Text::CallOutDelay, SB::SmokeCallOutDelay, false},
+    {12, Text::SirenTime, SB::IntruderSirenTime, true},
+    {17, Text::SirenTime, SB::WaterSirenTime, true},
+    {22, Text::SirenTime, SB::SmokeSirenTime, true},
+    {37, Text::SirenTime, SB::IsaSirenTime, true},
+};
+
 QString threeDigits(int value) {
     return FormatMask(value, QStringLiteral("000"));
 }
@@ -140,9 +160,7 @@ class ChannelList {
             set({3, 4, 5}, &ChannelList::timerRow);
             set({8, 9, 14, 15, 19, 20}, &ChannelList::detectorRow);
             set({32, 33}, &ChannelList::isaDetectorRow);
-            set({16, 21}, &ChannelList::resetRow);
-            set({13, 18, 23}, &ChannelList::callOutRow);
-            set({12, 17, 22, 37}, &ChannelList::sirenRow);
+            for (const AlarmTime& a : AlarmTimes) t[a.type] = &ChannelList::alarmTimeRow;
             set({10, 11}, &ChannelList::armingRow);
             set({25}, &ChannelList::motionRow);
             set({30}, &ChannelList::busTimeRow);
@@ -225,37 +243,18 @@ class ChannelList {
         return 1;
     }
 
-    int resetRow(int ch) {
+    // Reset, call-out and siren channels print the alarm time of their family.
+    int alarmTimeRow(int ch) {
         common(ch);
-        const int n = ctx_.image.type(ch) == 16 ? SB::WaterResetTime : SB::SmokeResetTime;
-        detail(Text::ResetTime, NumberText(setting(n)), unit(Text::Seconds));
-        return 1;
-    }
-
-    int callOutRow(int ch) {
-        static const std::array<std::pair<int, int>, 3> bytes{{{13, SB::IntruderCallOutDelay},
-                                                               {18, SB::WaterCallOutDelay},
-                                                               {23, SB::SmokeCallOutDelay}}};
-        common(ch);
-        for (const auto& [type, n] : bytes)
-            if (ctx_.image.type(ch) == type)
-                detail(Text::CallOutDelay, NumberText(setting(n)), unit(Text::Seconds));
-        return 1;
-    }
-
-    int sirenRow(int ch) {
-        static const std::array<std::pair<int, int>, 4> bytes{{{12, SB::IntruderSirenTime},
-                                                               {17, SB::WaterSirenTime},
-                                                               {22, SB::SmokeSirenTime},
-                                                               {37, SB::IsaSirenTime}}};
-        common(ch);
-        for (const auto& [type, n] : bytes) {
-            if (ctx_.image.type(ch) != type) continue;
+        for (const AlarmTime& a : AlarmTimes) {
+            if (ctx_.image.type(ch) != a.type) continue;
+            const int value = setting(a.setting);
             // The ISA siren may have no time at all; its page shows that as "»»»".
-            if (n == SB::IsaSirenTime && setting(n) == NoSirenTime)
-                detail(Text::SirenTime, QStringLiteral("»»»"));
+            if (a.setting == SB::IsaSirenTime && value == NoSirenTime)
+                detail(a.label, QStringLiteral("»»»"));
             else
-                detail(Text::SirenTime, threeDigits(setting(n)), unit(Text::Seconds));
+                detail(a.label, a.threeDigits ? threeDigits(value) : NumberText(value),
+                       unit(Text::Seconds));
         }
         return 1;
     }

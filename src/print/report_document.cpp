@@ -13,7 +13,6 @@ constexpr int PdfResolution = 1440;  // one device unit is one twip
 
 ReportResult PaintReport(ReportKind kind, QPagedPaintDevice& device, const ReportSource& source) {
     if (!ReportHasContent(kind, source.image)) return ReportResult::NothingToPrint;
-    SetReportPage(device);
     PainterCanvas canvas(device);
     if (!canvas.isActive()) return ReportResult::Failed;
     const ReportContext ctx{canvas, source.image, source.texts, source.now,
@@ -28,6 +27,7 @@ PdfResult WriteReportPdf(ReportKind kind, const ReportSource& source, const QStr
     {
         QPdfWriter writer(&file);
         writer.setResolution(PdfResolution);
+        SetReportPage(writer);
         writer.setCreator(QLatin1String(Product::Name));
         for (const ReportEntry& e : ReportEntries())
             if (e.kind == kind)

@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QString>
 
+#include "print/painter_canvas.h"
 #include "print/reports.h"
 
 // A report as a whole document on a printer or in a PDF file.
@@ -15,8 +16,9 @@ struct ReportSource {
     QDateTime now;
 };
 
-// Lays out an A4 portrait page on device and draws the report on it, ending the document.
-// Nothing to print leaves the device untouched.
+// Draws the report on device, ending the document; the device's page is the caller's
+// (SetReportPage gives the page the reports are laid out for). Nothing to print leaves the
+// device untouched.
 ReportResult PaintReport(ReportKind kind, QPagedPaintDevice& device, const ReportSource& source);
 
 enum class PdfResult { Written, NothingToPrint, CannotWrite };

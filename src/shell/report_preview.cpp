@@ -41,6 +41,7 @@ ReportPreview::ReportPreview(Session& session, ReportKind kind, QWidget* parent)
     const QString report = session_.texts.text(menuText(kind_));
     setWindowTitle(session_.texts.text(Text::PrintPreview) + QStringLiteral(" - ") +
                    QLatin1String(Product::Name) + QLatin1Char(' ') + report);
+    SetReportPage(*printer());
     // Without a printer Qt's printer writes a PDF file; with one, the default printer.
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         printer()->setOutputFileName(suggestedPdf(session_.image, report));
