@@ -148,6 +148,10 @@ class TstCliPrint : public QObject {
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
         const QString missing = missingInOrder(text, rows);
         QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" in:\n") + text));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(A4)")));
     }
 
     void languageFileGivesTextsAndDecimalSign() {
