@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "model/product.h"
+#include "model/twips.h"
 #include "print/report_document.h"
 
 namespace {
@@ -20,6 +21,9 @@ constexpr int PdfNotWritten = 384;
 }  // namespace Text
 
 constexpr char PdfFilter[] = "PDF (*.pdf *.PDF);;All (*)";
+// Room for a whole A4 page at the preview's first zoom.
+constexpr int PreviewWidthTwips = 13500;
+constexpr int PreviewHeightTwips = 15000;
 
 int menuText(ReportKind kind) {
     for (const ReportEntry& e : ReportEntries())
@@ -55,7 +59,7 @@ ReportPreview::ReportPreview(Session& session, ReportKind kind, QWidget* parent)
         bar->addSeparator();
         bar->addAction(savePdf_);
     }
-    resize(900, 1000);
+    resize(Twips::toPixels(PreviewWidthTwips), Twips::toPixels(PreviewHeightTwips));
 }
 
 QPrintPreviewWidget* ReportPreview::previewWidget() const {
