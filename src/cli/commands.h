@@ -13,3 +13,4 @@ struct Command {
 
 const std::vector<Command>& FileCommandsTable();
 const std::vector<Command>& LinkCommandsTable();
+const std::vector<Command>& PrintCommandsTable();

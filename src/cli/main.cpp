@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -7,6 +9,7 @@ namespace {
 std::vector<Command> allCommands() {
     std::vector<Command> all = FileCommandsTable();
     for (const Command& c : LinkCommandsTable()) all.push_back(c);
+    for (const Command& c : PrintCommandsTable()) all.push_back(c);
     return all;
 }
 
@@ -16,14 +19,24 @@ void printUsage() {
         "usage: m2080ctl COMMAND [ARGS]\n       m2080ctl COMMAND --help\n\ncommands:\n");
     for (const Command& c : allCommands())
         text += QStringLiteral("  ") + QLatin1String(c.usage) + QLatin1Char('\n');
-    text += QStringLiteral("\nexit status: 0 success, 1 failure, 2 bad usage");
+    text += QStringLiteral(
+        "\nexit status: 0 success, 1 failure, 2 bad usage, 3 nothing to print (print)");
     Cli::out(text);
+}
+
+// Reports are painted with fonts and pictures, which takes the GUI part of Qt; no window is
+// ever shown, so it runs on the offscreen platform unless the caller chose another.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    const bool paints = argc > 1 && QByteArrayView(argv[1]) == "print";
+    if (!paints) return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    const auto app = makeApplication(argc, argv);
+    QStringList args = app->arguments().mid(1);
     if (args.isEmpty()) {
         printUsage();
         return Cli::BadUsage;

@@ -17,6 +17,7 @@
 #include "shell/grid_navigation.h"
 #include "shell/main_geometry.h"
 #include "shell/main_menus.h"
+#include "shell/report_preview.h"
 #include "shell/serial_dialog.h"
 
 namespace {
@@ -34,6 +35,7 @@ F_main::F_main(Session& session, QWidget* parent)
     openSerialDialog = [this](TransferResult::Mode mode) {
         OpenSerialDialog(session_, mode, this);
     };
+    openReportPreview = [this](ReportKind kind) { OpenReportPreview(session_, kind, this); };
 
     grid_ = new ChannelGrid(this);
     setCentralWidget(grid_);
@@ -51,6 +53,11 @@ F_main::F_main(Session& session, QWidget* parent)
     connect(m.M_File_Write, &QAction::triggered, this, &F_main::M_File_Write_Click);
     connect(m.M_File_Read, &QAction::triggered, this, &F_main::M_File_Read_Click);
     connect(m.M_File_Exit, &QAction::triggered, this, &F_main::M_File_Exit_Click);
+    connect(m.M_Print_ChList, &QAction::triggered, this, &F_main::M_Print_ChList_Click);
+    connect(m.M_Print_Master, &QAction::triggered, this, &F_main::M_Print_Master_Click);
+    connect(m.M_Print_Realtime, &QAction::triggered, this, &F_main::M_Print_Realtime_Click);
+    connect(m.M_PrintLogic, &QAction::triggered, this, &F_main::M_PrintLogic_Click);
+    connect(m.M_Print_Sms, &QAction::triggered, this, &F_main::M_Print_Sms_Click);
     connect(&m, &MainMenus::recentFileChosen, this, &F_main::Load_fileno_Click);
     connect(m.Menu_Edit_Basic_Setup, &QAction::triggered, this,
             &F_main::Menu_Edit_Basic_Setup_Click);
@@ -453,6 +460,35 @@ void F_main::M_File_Exit_Click() {
     if (!Afslutprogram()) return;
     exitConfirmed_ = true;
     close();
+}
+
+void F_main::printReport(ReportKind kind) {
+    if (!ReportHasContent(kind, image_)) {
+        session_.prompter.message(session_.texts.text(NothingToPrintText),
+                                  QLatin1String(Product::Name), Prompter::Icon::Information);
+        return;
+    }
+    openReportPreview(kind);
+}
+
+void F_main::M_Print_ChList_Click() {
+    printReport(ReportKind::Channels);
+}
+
+void F_main::M_Print_Master_Click() {
+    printReport(ReportKind::Master);
+}
+
+void F_main::M_Print_Realtime_Click() {
+    printReport(ReportKind::Realtime);
+}
+
+void F_main::M_PrintLogic_Click() {
+    printReport(ReportKind::Logic);
+}
+
+void F_main::M_Print_Sms_Click() {
+    printReport(ReportKind::Sms);
 }
 
 void F_main::closeEvent(QCloseEvent* event) {

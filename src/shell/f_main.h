@@ -9,6 +9,7 @@
 #include "files/file_commands.h"
 #include "files/session.h"
 #include "link/serial_transfer.h"
+#include "print/reports.h"
 #include "shell/shortcut_letters.h"
 
 class ChannelGrid;
@@ -36,6 +37,8 @@ class F_main : public QMainWindow {
 
     // File Write / Read open the serial dialog through this (tests record the call instead).
     std::function<void(TransferResult::Mode)> openSerialDialog;
+    // File > Print opens a report's preview through this (tests record the call instead).
+    std::function<void(ReportKind)> openReportPreview;
 
     void Form_Load();
     void Form_Activate();
@@ -59,6 +62,11 @@ class F_main : public QMainWindow {
     void M_File_Read_Click();
     void Load_fileno_Click(int index);
     void M_File_Exit_Click();
+    void M_Print_ChList_Click();
+    void M_Print_Master_Click();
+    void M_Print_Realtime_Click();
+    void M_PrintLogic_Click();
+    void M_Print_Sms_Click();
     // A file named on the command line, opened as File Open opens a chosen file.
     void openPath(const QString& path);
 
@@ -95,6 +103,8 @@ class F_main : public QMainWindow {
     void refreshCaption();
     void refreshRecentFiles();
     void Form_Unload();
+    // The report's message when it has nothing to print, else its preview.
+    void printReport(ReportKind kind);
 
     Session& session_;
     ConfigImage& image_;

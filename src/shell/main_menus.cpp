@@ -53,9 +53,6 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner) : QObject(owner) {
     M_Print_Realtime = item(MnuPrint, "M_Print_Realtime", "Realtime");
     M_PrintLogic = item(MnuPrint, "M_PrintLogic", "Logic setup");
     M_Print_Sms = item(MnuPrint, "M_Print_Sms", "SMS");
-    // The reports are not part of this program yet.
-    MnuPrint->menuAction()->setEnabled(false);
-    for (QAction* a : MnuPrint->actions()) a->setEnabled(false);
     Msep2 = M_File->addSeparator();
     Msep2->setObjectName(QStringLiteral("Msep2"));
     for (int i = 0; i < 4; ++i) {

@@ -42,7 +42,7 @@ class TstCliFiles : public QObject {
         QVERIFY(run.outText().contains(QStringLiteral("Identifier: VEXOM2080")));
         QVERIFY(run.outText().contains(QStringLiteral("Last channel: P8 (128 channels)")));
         QVERIFY(run.outText().contains(QStringLiteral("Logic lines in use: 2")));
-        QVERIFY(run.outText().contains(QStringLiteral("Descriptions set: 11")));
+        QVERIFY(run.outText().contains(QStringLiteral("Descriptions set: 14")));
     }
 
     void listPrintsEveryChannelUpToTheLast() {

@@ -70,8 +70,9 @@ class TstMainMenus : public QObject {
         MainWindowFixture f;
         const MainMenus& m = f.window->menus();
         QVERIFY(m.Menu_Edit_SMS_Setup->isVisible());
-        // Printing is not offered until the reports exist.
-        QVERIFY(!m.MnuPrint->menuAction()->isEnabled());
+        QVERIFY(m.MnuPrint->menuAction()->isEnabled());
+        QCOMPARE(m.MnuPrint->actions().size(), 5);
+        for (const QAction* report : m.MnuPrint->actions()) QVERIFY(report->isEnabled());
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Halvitron M2080 [New]"));
     }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "files/config_file.h"
+#include "model/analog_value.h"
+#include "model/channel_text.h"
 #include "model/channel_types.h"
 
 int main(int argc, char** argv) {
@@ -40,16 +42,52 @@ int main(int argc, char** argv) {
     image.ChannelData[8][4] = 0x23;
     image.ChannelData[8][5] = 0x30;
     type(9, ChannelType::Master, "All lights off");
-    for (int i = 0; i < 3; ++i) image.ChannelExtra[9][i] = 0xFF;
+    // Switches the hall, kitchen and living-room lights off (included, on-bits clear).
+    image.ChannelExtra[9][16] = 0xE0;
+    type(10, ChannelType::Realtime, "Porch light");
+    // Slot 1: Saturday, Sunday and holidays 07:30..09:00; slot 2: every day 17:45..22:15.
+    const std::uint8_t porch[] = {0x07, 0x07, 0x30, 0x09, 0x00, 0xFE, 0x17, 0x45, 0x22, 0x15};
+    for (int i = 0; i < 10; ++i) image.ChannelData[10][1 + i] = porch[i];
+    for (int k = 2; k < 4; ++k) {
+        image.ChannelData[10][2 + 5 * k] = 0xFF;
+        image.ChannelData[10][4 + 5 * k] = 0xFF;
+    }
     type(16, ChannelType::RollerBlind, "South blind");
+    type(18, ChannelType::RollerMaster, "All blinds");
+    image.ChannelExtra[18][2] = 0xC0;  // drives the south blind (pair 8)
     type(24, ChannelType::Smoke, "Smoke detector hall");
     type(25, ChannelType::CommonSiren, "Siren");
     type(32, ChannelType::Thermostat, "Living room thermostat");
+    type(33, ChannelType::TemperatureSetpoint, "Outdoor temperature");
+    // -30.0 .. 40.0 degrees, switching between 5.0 and 12.5; no blocking channel.
+    image.ChannelData[33][2] = ChannelRef::None;
+    AnalogValue::setTenths(image.ChannelData[33], 8, -300);
+    AnalogValue::setTenths(image.ChannelData[33], 11, 400);
+    AnalogValue::setTenths(image.ChannelData[33], 14, 50);
+    AnalogValue::setTenths(image.ChannelData[33], 17, 125);
 
-    // Logic: kitchen light follows hall OR living room lamp.
-    image.LogicText[0] = QStringLiteral("Kitchen light follows hall or lamp");
-    image.LogicLine[0] = {1, 0, 2, 0x02};
-    image.LogicLine[1] = {3, 0, 248, 0x01};
+    // Holidays: Christmas to New Year's Eve, and the first half of July (month, day in BCD).
+    const std::uint8_t holidays[] = {0x12, 0x24, 0x12, 0x31, 0x07, 0x01, 0x07, 0x15};
+    for (int i = 0; i < 8; ++i) image.MainSettings[SettingsByte::HolidayPeriods + i] = holidays[i];
+
+    // Events go out by SMS, to two numbers in turn; dial-in with a password from one number.
+    image.MainSettings[SettingsByte::EventOutput] = SettingsByte::EventOutputSms;
+    image.MainSettings[SettingsByte::DialOutMethod] = 1;
+    image.MainSettings[SettingsByte::SmsResponseTime] = 10;
+    image.MainSettings[SettingsByte::DialInPassword] = 1;
+    image.MainSettings[SettingsByte::DialInRestriction] = 1;
+    image.SmsText[0] = QStringLiteral("4512345678");
+    image.SmsText[1] = QStringLiteral("4587654321");
+    image.SmsText[4] = QStringLiteral("4512345678");
+    image.SmsText[8] = QStringLiteral("2080");
+    image.SmsIdInfo = QStringLiteral("Example house");
+
+    // Logic: kitchen light follows hall OR living room lamp; the stairs light starts when the
+    // hall light is switched on while the kitchen light is off.
+    image.LogicText[0] =
+        QStringLiteral("Kitchen light follows hall or lamp\r\nStairs light on a rising hall light");
+    image.LogicLine[0] = {1, 0, 2, 0x08};
+    image.LogicLine[1] = {3, 0, 1, 0x84 | 0x10};
     RefreshLogicUsed(image);
 
     QString reason;
