@@ -2,9 +2,13 @@
 
 #include "editors/page_about.h"
 #include "editors/page_basic.h"
+#include "editors/page_exchange.h"
 #include "editors/page_holiday.h"
+#include "editors/page_intruder.h"
 #include "editors/page_language.h"
 #include "editors/page_main_settings.h"
+#include "editors/page_matrix.h"
+#include "editors/page_motion.h"
 #include "editors/page_realtime.h"
 #include "editors/page_timer.h"
 #include "model/channel_types.h"
@@ -17,7 +21,7 @@ const std::vector<KeyPageRow>& KeyPageTable() {
         {PageKey::Logic, 10, -1, nullptr, nullptr},
         {PageKey::Holiday, 14, -1, nullptr, &MakePage<PageHoliday>},
         {PageKey::SetLanguage, 15, 12, nullptr, &MakePage<PageLanguage>},
-        {PageKey::Exchange, 306, -1, nullptr, nullptr},
+        {PageKey::Exchange, 306, -1, nullptr, &MakePage<PageExchange>},
         {PageKey::SmsSetup, 210, -1, nullptr, nullptr},
     };
     return rows;
@@ -29,6 +33,12 @@ const std::vector<TypePageRow>& TypePageTable() {
         {{ChannelType::Timer, ChannelType::ImpulseTimer, ChannelType::OnePulseTimer},
          &MakePage<PageTimer>},
         {{ChannelType::Realtime}, &MakePage<PageRealtime>},
+        {{ChannelType::Master}, &MakePage<PageMatrix>},
+        {{ChannelType::Intruder, ChannelType::IntruderActive, ChannelType::IntruderManualArm,
+          ChannelType::IntruderDoorSwitchArm, ChannelType::IntruderSiren,
+          ChannelType::IntruderCallOut, ChannelType::IntruderCodeLockArm},
+         &MakePage<PageIntruder>},
+        {{ChannelType::Motion}, &MakePage<PageMotion>},
     };
     return rows;
 }

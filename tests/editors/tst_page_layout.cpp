@@ -15,12 +15,24 @@ struct PageCase {
     int type;  // for the channel page
 };
 const PageCase Pages[] = {
-    {"about", PageKey::About, 0},           {"main-settings", PageKey::MainSetup, 0},
-    {"holiday", PageKey::Holiday, 0},       {"language", PageKey::SetLanguage, 0},
-    {"mono", PageKey::Channel, 0},          {"blank", PageKey::Channel, 1},
-    {"flip-flop", PageKey::Channel, 2},     {"timer", PageKey::Channel, 3},
-    {"impulse-timer", PageKey::Channel, 4}, {"one-pulse-timer", PageKey::Channel, 5},
-    {"realtime", PageKey::Channel, 6},      {"master-to-come", PageKey::Channel, 7},
+    {"about", PageKey::About, 0},
+    {"main-settings", PageKey::MainSetup, 0},
+    {"holiday", PageKey::Holiday, 0},
+    {"language", PageKey::SetLanguage, 0},
+    {"mono", PageKey::Channel, 0},
+    {"blank", PageKey::Channel, 1},
+    {"flip-flop", PageKey::Channel, 2},
+    {"timer", PageKey::Channel, 3},
+    {"impulse-timer", PageKey::Channel, 4},
+    {"one-pulse-timer", PageKey::Channel, 5},
+    {"realtime", PageKey::Channel, 6},
+    {"master", PageKey::Channel, 7},
+    {"exchange", PageKey::Exchange, 0},
+    {"intruder-detector", PageKey::Channel, 8},
+    {"intruder-arming", PageKey::Channel, 11},
+    {"intruder-siren", PageKey::Channel, 12},
+    {"intruder-call-out", PageKey::Channel, 13},
+    {"motion", PageKey::Channel, 25},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
@@ -67,6 +79,8 @@ class TstPageLayout : public QObject {
                 for (int i = 11; i < 21; ++i) row[i] = (i % 5 == 2 || i % 5 == 4) ? 0xFF : 0;
             } else if (Pages[page].type >= 3 && Pages[page].type <= 5) {  // 01:30:15 and 00:00:45
                 row[1] = 0x27, row[2] = 0x15, row[7] = 45, row[15] = 12;
+            } else if (Pages[page].type == 25) {  // in the alarm, 00:01:01 held
+                row[1] = 61, row[7] = 1, row[8] = 3;
             } else {
                 row[1] = 1;
             }
