@@ -209,6 +209,7 @@ PageIntruder::PageIntruder(OptionsContext& context, QWidget* parent)
 }
 
 void PageIntruder::build() {
+    hideFlashPattern();
     takeCurrentChannel();
     Update_Tyveri_check();
     const std::uint8_t type = image.type(ch);

@@ -197,6 +197,10 @@ class TstPageIntruder : public QObject {
         QVERIFY(!flashPattern(f)->isVisible());
         button->click();
         QVERIFY(flashPattern(f)->isVisible());
+        f.openChannel(Ch, Siren);  // built again: the pattern starts closed
+        QVERIFY(!flashPattern(f)->isVisible());
+        button->click();
+        QVERIFY(flashPattern(f)->isVisible());
 
         f.image.Changed = false;
         tick->click();
@@ -235,6 +239,10 @@ class TstPageIntruder : public QObject {
         QCOMPARE(map->cursor(), 7);
         QCOMPARE(map->state(4), MasterState::On);
 
+        // Enter goes on to the description.
+        f.type(QStringLiteral("\r"));
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("TextBeskriv"));
+
         QTest::mouseClick(map, Qt::RightButton, {}, map->cellRect(9).center());
         auto* menu = flashPattern(f)->findChild<QMenu*>(QStringLiteral("M_master"));
         QVERIFY(menu->isVisible());
@@ -243,11 +251,48 @@ class TstPageIntruder : public QObject {
         menu->close();
         QCOMPARE(int(f.image.ChannelExtra[Ch][1]), 255);
         QCOMPARE(int(f.image.ChannelExtra[Ch][17]), 255);
+        QCOMPARE(map->state(9), MasterState::On);
+    }
 
-        // Enter goes on to the description.
-        f.focus(map);
-        f.type(QStringLiteral("\r"));
-        QCOMPARE(f.focused()->objectName(), QStringLiteral("TextBeskriv"));
+    // F1 in a field shows its help; Ctrl sends the focus back to the grid.
+    void helpAndWayBack_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("role") << 9 << "O_tyv_9"
+                              << "H1640";
+        QTest::newRow("disable channel") << 8 << "T_TyvDiasble"
+                                         << "H1641";
+        QTest::newRow("arming delay") << 10 << "T_TyvArmTid"
+                                      << "H1642";
+        QTest::newRow("disarming time") << 11 << "T_TyvDesArmTid"
+                                        << "H1643";
+        QTest::newRow("call-out delay") << 13 << "T_TyvViderTid"
+                                        << "H1644";
+        QTest::newRow("siren time") << 12 << "T_TyvsireneTid"
+                                    << "H1645";
+        QTest::newRow("master flash") << 12 << "Chk_TyvM_Blink"
+                                      << "H1646";
+        QTest::newRow("flash interval") << 12 << "Txt_BM_interval"
+                                        << "H1647";
+        QTest::newRow("flash pattern button") << 12 << "Cmd_Tyv_BlinkSet"
+                                              << "H1648";
+    }
+    void helpAndWayBack() {
+        QFETCH(int, type);
+        QFETCH(QString, field);
+        QFETCH(QString, help);
+        OptionsFixture f;
+        SetChannelType(f.image, Ch, std::uint8_t(type));
+        f.image.ChannelData[Ch][1] = 1;
+        f.openChannel(Ch, type);
+        f.focus(f.w(field));
+        QTest::keyClick(f.w(field), Qt::Key_F1);
+        QCOMPARE(f.prompter.shown.value(0).text, help);
+        QSignalSpy back(f.form.get(), &F_options::focusToMain);
+        QTest::keyClick(f.w(field), Qt::Key_Control, Qt::ControlModifier);
+        QCOMPARE(back.count(), 1);
+        QVERIFY(!f.image.Changed);
     }
 
     void captions() {

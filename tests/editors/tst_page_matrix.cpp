@@ -308,20 +308,32 @@ class TstPageMatrix : public QObject {
         QVERIFY(!f.image.Changed);
     }
 
-    void helpOfTheMap_data() {
+    // F1 shows the help of the mode or the field; Ctrl sends the focus back to the grid.
+    void helpAndWayBack_data() {
         QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("help");
-        QTest::newRow("master") << Master << "H710";
-        QTest::newRow("exchange") << -1 << "H1910";
+        QTest::newRow("master") << Master << "T_dummy"
+                                << "H710";
+        QTest::newRow("exchange") << -1 << "T_dummy"
+                                  << "H1910";
+        QTest::newRow("realtime control") << Master << "Chk_masterRt"
+                                          << "H1820";
     }
-    void helpOfTheMap() {
+    void helpAndWayBack() {
         QFETCH(int, master);
+        QFETCH(QString, field);
         QFETCH(QString, help);
         OptionsFixture f;
         openMatrix(f, master);
-        f.focus(mapOf(f));
-        QTest::keyClick(mapOf(f), Qt::Key_F1);
+        QWidget* w = f.form->currentPage()->findChild<QWidget*>(field);
+        f.focus(w);
+        QTest::keyClick(w, Qt::Key_F1);
         QCOMPARE(f.prompter.shown.value(0).text, help);
+        QSignalSpy back(f.form.get(), &F_options::focusToMain);
+        QTest::keyClick(w, Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(back.count(), 1);
+        QVERIFY(!f.image.Changed);
     }
 
     void legend_data() {

@@ -71,6 +71,31 @@ class TstPageMotion : public QObject {
         QCOMPARE(f.image.Changed, value != stored);
     }
 
+    void help_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("in the alarm") << "Chk_MotionInAlarm"
+                                      << "H1660";
+        QTest::newRow("pulses") << "Txt_MotionPulses"
+                                << "H1661";
+        QTest::newRow("hours") << "TimerTid_6"
+                               << "H1840";
+        QTest::newRow("seconds") << "TimerTid_8"
+                                 << "H1842";
+    }
+    void help() {
+        QFETCH(QString, field);
+        QFETCH(QString, help);
+        OptionsFixture f;
+        SetChannelType(f.image, Ch, ChannelType::Motion);
+        f.image.ChannelData[Ch][7] = 1;
+        f.image.ChannelData[Ch][8] = 2;
+        f.openChannel(Ch, ChannelType::Motion);
+        f.focus(f.w(field));
+        QTest::keyClick(f.w(field), Qt::Key_F1);
+        QCOMPARE(f.prompter.shown.value(0).text, help);
+    }
+
     void useInAlarm() {
         OptionsFixture f;
         SetChannelType(f.image, Ch, ChannelType::Motion);
