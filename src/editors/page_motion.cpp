@@ -121,7 +121,10 @@ void PageMotion::Txt_MotionPulses_LostFocus() {
 
 void PageMotion::TimerTid_KeyDown(int part, const KeyPress& key) {
     const int d = key.digit();
-    if (d < 0) return;
+    if (d < 0) {
+        ctx.session.prompter.beep();
+        return;
+    }
     const auto texts =
         Entry::TimerPartIn(image.ChannelData[ch], HoldTime, part, d, ctx.FirstKeystroke);
     for (int p = 0; p < 3; ++p) TimerTid[p]->setText(texts[p]);

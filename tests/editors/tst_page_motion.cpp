@@ -17,17 +17,21 @@ class TstPageMotion : public QObject {
         QTest::addColumn<QString>("keys");  // from the hours box on
         QTest::addColumn<QList<int>>("count");
         QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("beeps");
         QTest::newRow("1 h 1 min 1 s")
-            << "1\r1\r1" << QList<int>{0x4D, 0x0E, 0x00} << QStringList{"01", "01", "01"};
+            << "1\r1\r1" << QList<int>{0x4D, 0x0E, 0x00} << QStringList{"01", "01", "01"} << 0;
         QTest::newRow("99 h 59 min 59 s")
-            << "99\r59\r59" << QList<int>{0x3F, 0x7E, 0x05} << QStringList{"99", "59", "59"};
+            << "99\r59\r59" << QList<int>{0x3F, 0x7E, 0x05} << QStringList{"99", "59", "59"} << 0;
         QTest::newRow("minutes 75 start again")
-            << "\r75" << QList<int>{0x2C, 0x01, 0x00} << QStringList{"00", "05", "00"};
+            << "\r75" << QList<int>{0x2C, 0x01, 0x00} << QStringList{"00", "05", "00"} << 0;
+        QTest::newRow("letters and minus beep")
+            << "a-\rb" << QList<int>{0, 0, 0} << QStringList{"00", "00", "00"} << 3;
     }
     void holdTime() {
         QFETCH(QString, keys);
         QFETCH(QList<int>, count);
         QFETCH(QStringList, shown);
+        QFETCH(int, beeps);
         OptionsFixture f;
         SetChannelType(f.image, Ch, ChannelType::Motion);
         f.openChannel(Ch, ChannelType::Motion);
@@ -36,7 +40,8 @@ class TstPageMotion : public QObject {
         QStringList now;
         for (int k = 6; k <= 8; ++k) now << f.box(QStringLiteral("TimerTid_%1").arg(k))->text();
         QCOMPARE(now, shown);
-        QVERIFY(f.image.Changed);
+        QCOMPARE(f.prompter.beeps, beeps);
+        QCOMPARE(f.image.Changed, beeps == 0);
         f.openChannel(Ch, ChannelType::Motion);  // shown again from the count
         now.clear();
         for (int k = 6; k <= 8; ++k) now << f.box(QStringLiteral("TimerTid_%1").arg(k))->text();
