@@ -162,28 +162,26 @@ PageIntruder::PageIntruder(OptionsContext& context, QWidget* parent)
         layout->addWidget(frame, 2 + Roles, 0, Qt::AlignTop);
     layout->setRowStretch(3 + Roles, 1);
 
+    // Each box with where it is stored, its range and mask, its help and where Enter goes
+    // (null: on to the description).
     using namespace SettingsByte;
     numbers_ = {{
-        {T_TyvViderTid, true, IntruderCallOutDelay, 10, "00"},
-        {T_TyvArmTid, true, IntruderArmingDelay, 255, "000"},
-        {T_TyvDesArmTid, true, IntruderDisarmingTime, 255, "000"},
-        {T_TyvsireneTid, true, IntruderSirenTime, 20, "00"},
-        {Txt_BM_interval, false, FlashInterval, 60, "00"},
+        {T_TyvViderTid, true, IntruderCallOutDelay, 10, "00", 1644, nullptr},
+        {T_TyvArmTid, true, IntruderArmingDelay, 255, "000", 1642, T_TyvDesArmTid},
+        {T_TyvDesArmTid, true, IntruderDisarmingTime, 255, "000", 1643, nullptr},
+        {T_TyvsireneTid, true, IntruderSirenTime, 20, "00", 1645, Chk_TyvM_Blink},
+        {Txt_BM_interval, false, FlashInterval, 60, "00", 1647, Cmd_Tyv_BlinkSet},
     }};
-    const std::array<QWidget*, 5> next = {nullptr, T_TyvDesArmTid, nullptr, Chk_TyvM_Blink,
-                                          Cmd_Tyv_BlinkSet};
-    const std::array<int, 5> help = {1644, 1642, 1643, 1645, 1647};
-    for (int i = 0; i < int(numbers_.size()); ++i) {
-        const QString tag = i == 4 ? QStringLiteral("MasterFlashInterval") : QString();
-        watch(numbers_[i].box, tag, help[i], {.key = [this, i, to = next[i]](const KeyPress& key) {
-                  if (key.code == Vk::Enter) {
-                      if (to)
-                          focusTo(to);
-                      else
-                          enterToDescription()(key);
-                  } else {
-                      number_KeyDown(numbers_[i], key);
-                  }
+    for (const NumberBox& number : numbers_) {
+        const QString tag =
+            number.box == Txt_BM_interval ? QStringLiteral("MasterFlashInterval") : QString();
+        watch(number.box, tag, number.help, {.key = [this, &number](const KeyPress& key) {
+                  if (key.code != Vk::Enter)
+                      number_KeyDown(number, key);
+                  else if (number.next)
+                      focusTo(number.next);
+                  else
+                      enterToDescription()(key);
                   return true;
               }});
     }

@@ -30,6 +30,8 @@ class PageIntruder : public OptionsPage {
         int index;
         int max;
         const char* mask;
+        int help;
+        QWidget* next;
     };
     void Update_Tyveri_check();
     void CheckUsedThiefchannels();
