@@ -176,6 +176,17 @@ class TstPageIntruder : public QObject {
         QCOMPARE(f.byte(Ch, 1), 0);
         QVERIFY(!f.w(QStringLiteral("Cmd_Tyv_BlinkSet"))->isVisible());
         QVERIFY(!f.w(QStringLiteral("Txt_BM_interval"))->isVisible());
+
+        // A detector made a siren on the page: its disable channel (C4) is no flash switch.
+        f.image.ChannelData[Ch][0] = ChannelType::Intruder;  // the siren role is free again
+        SetChannelType(f.image, 40, ChannelType::Intruder);
+        f.image.ChannelData[40][1] = 19;
+        f.openChannel(40, ChannelType::Intruder);
+        option(f, Siren)->click();
+        QCOMPARE(f.byte(40, 0), Siren);
+        QCOMPARE(f.byte(40, 1), 0);
+        QVERIFY(!f.w<QCheckBox>(QStringLiteral("Chk_TyvM_Blink"))->isChecked());
+        QVERIFY(f.image.Changed);
     }
 
     void flashPatternOpensAndCloses() {
