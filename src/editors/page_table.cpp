@@ -3,11 +3,15 @@
 #include "editors/page_about.h"
 #include "editors/page_basic.h"
 #include "editors/page_common_siren.h"
+#include "editors/page_exchange.h"
 #include "editors/page_holiday.h"
+#include "editors/page_intruder.h"
 #include "editors/page_isa.h"
 #include "editors/page_language.h"
 #include "editors/page_logic.h"
 #include "editors/page_main_settings.h"
+#include "editors/page_matrix.h"
+#include "editors/page_motion.h"
 #include "editors/page_realtime.h"
 #include "editors/page_sms.h"
 #include "editors/page_timer.h"
@@ -23,7 +27,7 @@ const std::vector<KeyPageRow>& KeyPageTable() {
         {PageKey::Logic, 10, -1, nullptr, &MakePage<PageLogic>},
         {PageKey::Holiday, 14, -1, nullptr, &MakePage<PageHoliday>},
         {PageKey::SetLanguage, 15, 12, nullptr, &MakePage<PageLanguage>},
-        {PageKey::Exchange, 306, -1, nullptr, nullptr},
+        {PageKey::Exchange, 306, -1, nullptr, &MakePage<PageExchange>},
         {PageKey::SmsSetup, 210, -1, nullptr, &MakePage<PageSms>},
     };
     return rows;
@@ -35,6 +39,12 @@ const std::vector<TypePageRow>& TypePageTable() {
         {{ChannelType::Timer, ChannelType::ImpulseTimer, ChannelType::OnePulseTimer},
          &MakePage<PageTimer>},
         {{ChannelType::Realtime}, &MakePage<PageRealtime>},
+        {{ChannelType::Master}, &MakePage<PageMatrix>},
+        {{ChannelType::Intruder, ChannelType::IntruderActive, ChannelType::IntruderManualArm,
+          ChannelType::IntruderDoorSwitchArm, ChannelType::IntruderSiren,
+          ChannelType::IntruderCallOut, ChannelType::IntruderCodeLockArm},
+         &MakePage<PageIntruder>},
+        {{ChannelType::Motion}, &MakePage<PageMotion>},
         {AlarmType::Codes(AlarmType::WaterFirst, AlarmType::WaterSmokeRoles), &MakePage<PageVand>},
         {AlarmType::Codes(AlarmType::SmokeFirst, AlarmType::WaterSmokeRoles), &MakePage<PageRoeg>},
         {{ChannelType::CommonSiren}, &MakePage<PageCommonSiren>},

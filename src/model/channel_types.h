@@ -54,6 +54,13 @@ inline bool takesCompanion(std::uint8_t code) {
 inline bool isCompanion(std::uint8_t code) {
     return code == RollerCompanion || code == RollerMasterCompanion;
 }
+// The roles of the intruder alarm; Intruder (8) is the passive detector.
+inline constexpr std::uint8_t IntruderActive = 9;
+inline constexpr std::uint8_t IntruderManualArm = 10;
+inline constexpr std::uint8_t IntruderDoorSwitchArm = 11;
+inline constexpr std::uint8_t IntruderSiren = 12;
+inline constexpr std::uint8_t IntruderCallOut = 13;
+inline constexpr std::uint8_t IntruderCodeLockArm = 27;
 }  // namespace ChannelType
 
 // The channel-type pop-up menu: entries 0..31 with gaps; 9, 19 and 29 are separators.

@@ -1,36 +1,41 @@
 #include "model/group_commands.h"
 
+#include <algorithm>
+
+#include "model/matrix_states.h"
 #include "model/settings_bytes.h"
 
 namespace {
 constexpr int Groups = 16;
-constexpr int IncludedOffset = 16;
+constexpr int GroupSize = 8;
 
-bool setGroup(ConfigImage& image, GroupTarget target, int group, std::uint8_t on,
-              std::uint8_t included) {
-    if (group < 0 || group >= Groups) return false;
+bool setGroup(ConfigImage& image, GroupTarget target, int matrixChannel, int group,
+              int masterState) {
+    if (group < 0 || group >= Groups || group * GroupSize > image.lastChannel()) return false;
     if (target == GroupTarget::ExchangeMask) {
         // One bit per exchanged channel; "on" and "included" are the same thing here.
-        image.MainSettings[SettingsByte::ExchangeMask + group] = on;
+        image.MainSettings[SettingsByte::ExchangeMask + group] =
+            masterState == MasterState::On ? 255 : 0;
     } else {
-        Block& matrix = image.ChannelExtra[image.CurChannel & 127];
-        matrix[group] = on;
-        matrix[IncludedOffset + group] = included;
+        if (matrixChannel < 0 || matrixChannel >= ConfigImage::Channels) return false;
+        const int last = std::min(group * GroupSize + GroupSize - 1, image.lastChannel());
+        for (int c = group * GroupSize; c <= last; ++c)
+            if (MasterCanSwitch(image.type(c))) PutMaster(image, matrixChannel, c, masterState);
     }
     image.Changed = true;
     return true;
 }
 }  // namespace
 
-bool M_gruppeOn(ConfigImage& image, GroupTarget target, int group) {
-    return setGroup(image, target, group, 255, 255);
+bool M_gruppeOn(ConfigImage& image, GroupTarget target, int matrixChannel, int group) {
+    return setGroup(image, target, matrixChannel, group, MasterState::On);
 }
 
-bool M_gruppeOff(ConfigImage& image, GroupTarget target, int group) {
+bool M_gruppeOff(ConfigImage& image, GroupTarget target, int matrixChannel, int group) {
     if (target == GroupTarget::ExchangeMask) return false;
-    return setGroup(image, target, group, 0, 255);
+    return setGroup(image, target, matrixChannel, group, MasterState::Off);
 }
 
-bool M_GruppeX(ConfigImage& image, GroupTarget target, int group) {
-    return setGroup(image, target, group, 0, 0);
+bool M_GruppeX(ConfigImage& image, GroupTarget target, int matrixChannel, int group) {
+    return setGroup(image, target, matrixChannel, group, MasterState::LeftAlone);
 }

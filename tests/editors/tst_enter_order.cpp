@@ -80,6 +80,44 @@ class TstEnterOrder : public QObject {
         // The reset input holds the operation mode, so Enter passes it by.
         QTest::newRow("ISA reset") << int(PageKey::Channel) << 9 << 35 << none << none << ""
                                    << QStringList{"O_ISA_35", "TextBeskriv"};
+        QTest::newRow("master") << int(PageKey::Channel) << 9 << 7 << none << none << ""
+                                << QStringList{"T_dummy", "Chk_masterRt", "TextBeskriv",
+                                               "Check1",  "Check2",       "main"};
+        QTest::newRow("master under realtime control")
+            << int(PageKey::Channel) << 9 << 7 << QList<int>{21, 1} << none << ""
+            << QStringList{"T_dummy", "Chk_masterRt", "Cmd_viewRt", "TextBeskriv",
+                           "Check1",  "Check2",       "main"};
+        QTest::newRow("exchange mask") << int(PageKey::Exchange) << 0 << 0 << none << none << ""
+                                       << QStringList{"T_dummy", "main"};
+        QTest::newRow("intruder detector")
+            << int(PageKey::Channel) << 9 << 8 << none << none << ""
+            << QStringList{"O_tyv_8", "T_TyvDiasble", "TextBeskriv", "Check1", "Check2", "main"};
+        QTest::newRow("intruder arming")
+            << int(PageKey::Channel) << 9 << 11 << none << none << ""
+            << QStringList{"O_tyv_11", "T_TyvArmTid", "T_TyvDesArmTid", "TextBeskriv"};
+        QTest::newRow("intruder call-out")
+            << int(PageKey::Channel) << 9 << 13 << none << none << ""
+            << QStringList{"O_tyv_13", "T_TyvViderTid", "TextBeskriv"};
+        QTest::newRow("intruder siren, no flash")
+            << int(PageKey::Channel) << 9 << 12 << none << none << ""
+            << QStringList{"O_tyv_12", "T_TyvsireneTid", "Chk_TyvM_Blink", "TextBeskriv"};
+        QTest::newRow("intruder siren, flash")
+            << int(PageKey::Channel) << 9 << 12 << QList<int>{1, 1} << none << ""
+            << QStringList{"O_tyv_12",        "T_TyvsireneTid",   "Chk_TyvM_Blink",
+                           "Txt_BM_interval", "Cmd_Tyv_BlinkSet", "TextBeskriv"};
+        QTest::newRow("motion detector, in the alarm")
+            << int(PageKey::Channel) << 9 << 25 << QList<int>{7, 1, 8, 2} << none << ""
+            << QStringList{"Chk_MotionInAlarm",
+                           "Txt_MotionPulses",
+                           "TimerTid_6",
+                           "TimerTid_7",
+                           "TimerTid_8",
+                           "TextBeskriv",
+                           "Check1",
+                           "Check2",
+                           "main"};
+        QTest::newRow("motion detector") << int(PageKey::Channel) << 9 << 25 << none << none << ""
+                                         << QStringList{"Chk_MotionInAlarm", "TimerTid_6"};
         QTest::newRow("main settings")
             << int(PageKey::MainSetup) << 0 << 0 << none << none << "C_pctime"
             << QStringList{"C_pctime",       "C_AutoSumWin",      "Combo_NoChannels",

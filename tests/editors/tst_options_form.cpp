@@ -11,10 +11,19 @@
 #include "options_fixture.h"
 
 namespace {
-const QStringList Frames = {
-    "Frame_Welcome",     "Frame_Main_Setup",        "Frame_Holiday_Setup", "Frame_SelectLanguage",
-    "F_beskrivelse",     "Frame_BasicChtype_Setup", "Frame_Timer_Setup",   "Frame_RealTime_Setup",
-    "Frame_Logic_Setup", "Frame_SMS_Setup"};
+const QStringList Frames = {"Frame_Welcome",
+                            "Frame_Main_Setup",
+                            "Frame_Holiday_Setup",
+                            "Frame_SelectLanguage",
+                            "F_beskrivelse",
+                            "Frame_BasicChtype_Setup",
+                            "Frame_Timer_Setup",
+                            "Frame_RealTime_Setup",
+                            "Frame_Logic_Setup",
+                            "Frame_SMS_Setup",
+                            "Frame_MasterFunction_Setup",
+                            "F_tyv",
+                            "F_motion"};
 
 QStringList visibleFrames(const OptionsFixture& f) {
     QStringList shown;
@@ -41,7 +50,7 @@ class TstOptionsForm : public QObject {
         row("holiday", PageKey::Holiday) << QStringList{"Frame_Holiday_Setup"} << "T14";
         row("language", PageKey::SetLanguage) << QStringList{"Frame_SelectLanguage"} << "T15 T12";
         row("logic", PageKey::Logic) << QStringList{"Frame_Logic_Setup"} << "T10";
-        row("exchange, no page yet", PageKey::Exchange) << QStringList{} << "T306";
+        row("exchange", PageKey::Exchange) << QStringList{"Frame_MasterFunction_Setup"} << "T306";
         row("sms", PageKey::SmsSetup) << QStringList{"Frame_SMS_Setup"} << "T210";
         row("channel", PageKey::Channel)
             << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
@@ -79,10 +88,16 @@ class TstOptionsForm : public QObject {
                                    << "O_TimerMode_0";
         QTest::newRow("realtime") << 6 << "Frame_RealTime_Setup"
                                   << "HourOn_0";
-        QTest::newRow("master, page to come") << 7 << ""
-                                              << "";
-        QTest::newRow("intruder, page to come") << 8 << ""
-                                                << "";
+        QTest::newRow("master") << 7 << "Frame_MasterFunction_Setup"
+                                << "T_dummy";
+        QTest::newRow("intruder detector") << 8 << "F_tyv"
+                                           << "O_tyv_8";
+        QTest::newRow("intruder siren") << 12 << "F_tyv"
+                                        << "O_tyv_12";
+        QTest::newRow("intruder code lock") << 27 << "F_tyv"
+                                            << "O_tyv_27";
+        QTest::newRow("motion detector") << 25 << "F_motion"
+                                         << "Chk_MotionInAlarm";
         QTest::newRow("counter") << 26 << ""
                                  << "";
         QTest::newRow("setpoint, page to come") << 48 << ""
@@ -112,7 +127,7 @@ class TstOptionsForm : public QObject {
         f.image = *before;
         f.image.ChannelText[5] = QStringLiteral("a description of forty characters, long!");
         f.image.LogicText[8] = QString(300, QLatin1Char('x'));
-        for (int type : {0, 2, 3, 4, 5, 6}) {
+        for (int type : {0, 2, 3, 4, 5, 6, 7, 8, 25}) {
             f.image.ChannelData[5][0] = std::uint8_t(type);
             f.image.CurChannel = 5;
             f.form->setPageKey(PageKey::Channel);

@@ -26,7 +26,13 @@ const PageCase Pages[] = {
     {"impulse-timer", PageKey::Channel, 4},
     {"one-pulse-timer", PageKey::Channel, 5},
     {"realtime", PageKey::Channel, 6},
-    {"master-to-come", PageKey::Channel, 7},
+    {"master", PageKey::Channel, 7},
+    {"exchange", PageKey::Exchange, 0},
+    {"intruder-detector", PageKey::Channel, 8},
+    {"intruder-arming", PageKey::Channel, 11},
+    {"intruder-siren", PageKey::Channel, 12},
+    {"intruder-call-out", PageKey::Channel, 13},
+    {"motion", PageKey::Channel, 25},
     {"water-detector", PageKey::Channel, 14},
     {"water-siren", PageKey::Channel, 17},
     {"smoke-reset", PageKey::Channel, 21},
@@ -83,6 +89,8 @@ class TstPageLayout : public QObject {
                 for (int i = 11; i < 21; ++i) row[i] = (i % 5 == 2 || i % 5 == 4) ? 0xFF : 0;
             } else if (Pages[page].type >= 3 && Pages[page].type <= 5) {  // 01:30:15 and 00:00:45
                 row[1] = 0x27, row[2] = 0x15, row[7] = 45, row[15] = 12;
+            } else if (Pages[page].type == 25) {  // in the alarm, 00:01:01 held
+                row[1] = 61, row[7] = 1, row[8] = 3;
             } else {
                 row[1] = 1;
             }
