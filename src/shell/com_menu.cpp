@@ -53,9 +53,9 @@ ComMenu::ComMenu(QMenu* menu, Session& session, const QString& emulatorProgram, 
 
     askDevicePath = [this](const QString& current) {
         bool ok = false;
-        const QString path =
-            QInputDialog::getText(menu_->parentWidget(), session_.texts.text(16), otherPort->text(),
-                                  QLineEdit::Normal, current, &ok);
+        const QString path = QInputDialog::getText(
+            menu_->parentWidget(), WithoutAccelerators(session_.texts.text(16)),
+            WithoutAccelerators(otherPort->text()), QLineEdit::Normal, current, &ok);
         return ok ? path.trimmed() : QString();
     };
     listDevices = systemDevices;

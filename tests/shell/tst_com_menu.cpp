@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QInputDialog>
 #include <QMenu>
 #include <QSignalSpy>
 
 #include "link/port_names.h"
 #include "main_window_fixture.h"
 #include "shell/com_menu.h"
+#include "when_modal.h"
 
 // View > COM port: the stored choice, other devices, and the module emulator run beside
 // the program (the real m2080sim of this build).
@@ -62,6 +64,28 @@ class TstComMenu : public QObject {
         QCOMPARE(f.settings.ComPort, 1);
         QCOMPARE(f.settings.ComPortName, QString());
         QCOMPARE(stored(f, "ComPortName"), QString());
+    }
+
+    // The dialog that asks for another serial port shows the menu's words without their
+    // accelerator marks, in its title and its label.
+    void otherPortDialogWithoutAccelerators() {
+        MainWindowFixture f;
+        f.texts->LangText[16] = QStringLiteral("&COM port");
+        f.texts->LangText[381] = QStringLiteral("&Other serial port...");
+        f.window->Update_Form_Elements();
+        QString title, label;
+        whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            if (!dialog) return;
+            title = dialog->windowTitle();
+            label = dialog->labelText();
+            dialog->setTextValue(QStringLiteral("/dev/ttyUSB7"));
+            dialog->accept();
+        });
+        f.window->comMenu().otherPort->trigger();
+        QCOMPARE(title, QStringLiteral("COM port"));
+        QCOMPARE(label, QStringLiteral("Other serial port..."));
+        QCOMPARE(f.settings.ComPortName, QStringLiteral("/dev/ttyUSB7"));
     }
 
     void moduleEmulator() {
