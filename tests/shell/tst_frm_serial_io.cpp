@@ -32,6 +32,13 @@ struct Fixture {
     QString text(int n) const { return texts.text(n); }
 };
 
+// The status line shows its whole text: the dialog grows with a longer one.
+bool statusShownWhole(const FrmSerialIO& dlg) {
+    QCoreApplication::processEvents();
+    return dlg.Label1->height() >= dlg.Label1->heightForWidth(dlg.Label1->width()) &&
+           dlg.rect().contains(QRect(dlg.Label1->pos(), dlg.Label1->size()));
+}
+
 // A dialog on screen with its transfer paced for the test line.
 std::unique_ptr<FrmSerialIO> showDialog(Fixture& f, FrmSerialIO::Mode mode, int pace = 400'000) {
     auto dlg = std::make_unique<FrmSerialIO>(f.session, mode);
@@ -136,6 +143,7 @@ class TstFrmSerialIO : public QObject {
         QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Reported);
         QVERIFY(dlg->isVisible());
         QCOMPARE(dlg->Label1->text(), f.text(377));
+        QVERIFY(statusShownWhole(*dlg));
         QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(175));
         QVERIFY(dlg->Cmd_ok->isEnabled());
         QVERIFY(dlg->Cmd_cancel->isEnabled());
@@ -240,6 +248,7 @@ class TstFrmSerialIO : public QObject {
         QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Reported);
         QCOMPARE(dlg->Label1->text(), f.text(363) + QStringLiteral("\nA3 ") + f.text(140) +
                                           QStringLiteral(": 12288 ") + f.text(303));
+        QVERIFY(statusShownWhole(*dlg));
         QVERIFY(!f.text(363).isEmpty());
         QVERIFY(dlg->Cmd_ok->isEnabled());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
