@@ -545,7 +545,7 @@ void SerialTransfer::finishRead() {
     }
     MemMapToConfig(image_);
     if (check == ModuleFirmware::Check::Older) ModuleFirmware::ClearSettingsUnknownToOlder(image_);
-    const bool holidaysCleared = ClearSettingsNotRead(image_);
+    const bool holidaysCleared = ClearUnreadHolidayPeriods(image_);
     image_.Changed = true;
     image_.FileTitle = QStringLiteral("Upload");
 

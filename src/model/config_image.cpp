@@ -99,7 +99,7 @@ void MemMapToConfig(ConfigImage& image) {
     image.SmsIdInfo = image.SmsText[14] + image.SmsText[15];
 }
 
-bool ClearSettingsNotRead(ConfigImage& image) {
+bool ClearUnreadHolidayPeriods(ConfigImage& image) {
     using namespace SettingsByte;
     constexpr int HolidaysEnd = HolidayPeriods + HolidayPeriodSize * HolidayPeriodCount;
     static_assert(MemoryMap::SettingsReadCount > HolidayPeriods &&

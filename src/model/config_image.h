@@ -63,6 +63,6 @@ void MemMapToConfig(ConfigImage& image);
 // Empties the settings bytes a read does not take back but that belong to one configuration
 // (holiday periods 9..16), so a read never keeps them from the configuration open before.
 // True when any of them was set.
-bool ClearSettingsNotRead(ConfigImage& image);
+bool ClearUnreadHolidayPeriods(ConfigImage& image);
 // Keeps SmsText 14 and 15 equal to the two halves of SmsIdInfo before storing or sending.
 void SplitSmsIdInfo(ConfigImage& image);
