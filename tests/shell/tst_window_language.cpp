@@ -16,13 +16,20 @@ struct QtTexts {
     QString yes, no, cancel;
 };
 
+void useShippedLanguages(MainWindowFixture& fx) {
+    const QString dir = QStringLiteral(M2080_SOURCE_DIR "/resources/Language/");
+    fx.settings.LanguageFile = {dir + "English.dat", dir + "Deutsch.dat", dir + "Dansk.dat"};
+}
+
 QString plain(const QAbstractButton* button) {
     return button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("(none)");
 }
 
-// Asks a Yes/No/Cancel question and opens a file dialog over the main window, answering both,
-// and reads their buttons. With M2080_SCREENSHOT_DIR set both are saved as pictures.
-QtTexts askAndLook(QtPrompter& prompter, const QString& language, const QString& folder) {
+// Asks the question of leaving with changes (text 169) and opens the file dialog (title text
+// 32) over the main window, answering both, and reads their buttons. With
+// M2080_SCREENSHOT_DIR set both are saved as pictures.
+QtTexts askAndLook(QtPrompter& prompter, const LanguageTable& texts, const QString& language,
+                   const QString& folder) {
     QtTexts seen;
     const QString dir = qEnvironmentVariable("M2080_SCREENSHOT_DIR");
     auto shoot = [&](QWidget* w, const char* what) {
@@ -38,7 +45,7 @@ QtTexts askAndLook(QtPrompter& prompter, const QString& language, const QString&
         shoot(box, "question");
         box->button(QMessageBox::Cancel)->click();
     });
-    prompter.askYesNoCancel(QStringLiteral("?"), QStringLiteral("Halvitron M2080"),
+    prompter.askYesNoCancel(texts.text(169), QStringLiteral("Halvitron M2080"),
                             Prompter::Icon::None);
     whenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -48,7 +55,7 @@ QtTexts askAndLook(QtPrompter& prompter, const QString& language, const QString&
         shoot(dialog, "file-dialog");
         dialog->reject();
     });
-    prompter.openFileName(QStringLiteral("Open"), QStringLiteral("Vexo (*.M80 *.m80)"), folder);
+    prompter.openFileName(texts.text(32), QStringLiteral("Vexo (*.M80 *.m80)"), folder);
     return seen;
 }
 }  // namespace
@@ -58,31 +65,36 @@ QtTexts askAndLook(QtPrompter& prompter, const QString& language, const QString&
 class TstWindowLanguage : public QObject {
     Q_OBJECT
   private slots:
+    // The program starts in each shipped language (its locale code, text 362).
     void qtTextsFollowTheLanguage_data() {
-        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("lang");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("English") << QStringLiteral("en") << "Yes"
+        QTest::newRow("English") << 0 << "Yes"
                                  << "No"
                                  << "Cancel";
-        QTest::newRow("Deutsch") << QStringLiteral("de") << "Ja"
+        QTest::newRow("Deutsch") << 1 << "Ja"
                                  << "Nein"
                                  << "Abbrechen";
-        QTest::newRow("Dansk") << QStringLiteral("da") << "Ja"
+        QTest::newRow("Dansk") << 2 << "Ja"
                                << "Nej"
                                << "Annuller";
     }
     void qtTextsFollowTheLanguage() {
-        QFETCH(QString, code);
+        QFETCH(int, lang);
         QFETCH(QString, yes);
         QFETCH(QString, no);
         QFETCH(QString, cancel);
-        MainWindowFixture f([&](MainWindowFixture& fx) { fx.texts->LangText[362] = code; });
+        MainWindowFixture f([&](MainWindowFixture& fx) {
+            useShippedLanguages(fx);
+            QVERIFY(LoadLanguage(*fx.texts, fx.settings, lang, 0, LanguageTable::MaxText,
+                                 fx.prompter, nullptr));
+        });
         QtPrompter prompter;
         prompter.setMainWindow(f.window.get());
-        const QtTexts seen =
-            askAndLook(prompter, QString::fromLatin1(QTest::currentDataTag()), f.env.dir.path());
+        const QtTexts seen = askAndLook(
+            prompter, *f.texts, QString::fromLatin1(QTest::currentDataTag()), f.env.dir.path());
         QCOMPARE(seen.yes, yes);
         QCOMPARE(seen.no, no);
         QCOMPARE(seen.cancel, cancel);
@@ -90,22 +102,18 @@ class TstWindowLanguage : public QObject {
 
     // A switch of language takes Qt's texts along, and back again.
     void switchingLanguage() {
-        MainWindowFixture f([](MainWindowFixture& fx) {
-            const QString dir = QStringLiteral(M2080_SOURCE_DIR "/resources/Language/");
-            fx.settings.LanguageFile = {dir + "English.dat", dir + "Deutsch.dat",
-                                        dir + "Dansk.dat"};
-        });
+        MainWindowFixture f(useShippedLanguages);
         QtPrompter prompter;
         prompter.setMainWindow(f.window.get());
         const MainMenus& m = f.window->menus();
         m.Menu_View_Sprog[1]->trigger();
         QCOMPARE(f.window->qtTranslations().installed(), QStringLiteral("de_DE"));
-        QCOMPARE(askAndLook(prompter, {}, f.env.dir.path()).no, QStringLiteral("Nein"));
+        QCOMPARE(askAndLook(prompter, *f.texts, {}, f.env.dir.path()).no, QStringLiteral("Nein"));
         m.Menu_View_Sprog[2]->trigger();
-        QCOMPARE(askAndLook(prompter, {}, f.env.dir.path()).no, QStringLiteral("Nej"));
+        QCOMPARE(askAndLook(prompter, *f.texts, {}, f.env.dir.path()).no, QStringLiteral("Nej"));
         m.Menu_View_Sprog[0]->trigger();
         QCOMPARE(f.window->qtTranslations().installed(), QString());
-        QCOMPARE(askAndLook(prompter, {}, f.env.dir.path()).no, QStringLiteral("No"));
+        QCOMPARE(askAndLook(prompter, *f.texts, {}, f.env.dir.path()).no, QStringLiteral("No"));
     }
 };
 
