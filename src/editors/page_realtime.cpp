@@ -19,8 +19,8 @@ const QColor DayFocusSquare(255, 236, 139);
 const QColor DisabledTick(128, 128, 128);
 
 // A day box shows its tick, its focus and whether it can be used, all at once: the square is
-// white with a black tick, pale yellow in a black surround while the box has the focus, and
-// grey with a grey tick while its time slot has no time.
+// white with a black tick, pale yellow while the box has the focus (its background black, as
+// the page marks a focused field), and grey with a grey tick while its slot has no time.
 void showDayBox(QCheckBox* box, bool focused) {
     QPalette p = box->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
