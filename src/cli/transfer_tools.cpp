@@ -6,6 +6,7 @@
 
 #include "cli/cli_support.h"
 #include "files/config_file.h"
+#include "files/team_texts.h"
 #include "link/port_names.h"
 #include "link/serial_transfer.h"
 #include "link/transfer_rules.h"
@@ -146,6 +147,14 @@ int runWrite(const QStringList& argv) {
         case TransferText::CommunicationError:
             err(QStringLiteral("Communication error: ") + r.detail);
             break;
+        case TeamText::CannotSend:
+            err(QStringLiteral("The configuration cannot be sent, nothing was written: ") +
+                r.detail + QLatin1Char('.'));
+            break;
+        case TeamText::ConnectionLost:
+            err(QStringLiteral(
+                "The connection to the module was lost: the write is not complete."));
+            break;
         case TransferText::NoAnswer:
             err(QStringLiteral("No answer from the module: the write is not confirmed."));
             break;
@@ -194,6 +203,8 @@ int runRead(const QStringList& argv) {
     if (!r.success) {
         if (r.text == TransferText::CommunicationError)
             err(QStringLiteral("Communication error: ") + r.detail);
+        else if (r.text == TeamText::ConnectionLost)
+            err(QStringLiteral("The connection to the module was lost: nothing was read."));
         else if (r.firmware > ModuleFirmware::Supported)
             err(QStringLiteral("Not read: the module's firmware %1 is newer than 0x0300 "
                                "(--accept-newer reads it anyway).")

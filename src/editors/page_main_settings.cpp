@@ -23,6 +23,8 @@ using namespace SettingsByte;
 QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
+    // Lists filled from the language texts get as wide as their longest entry in each language.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->addItems(items);
     return combo;
 }
@@ -165,7 +167,7 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
             clock_->stop();
             return;
         }
-        L_ThisTime->setText(GetTimeNow(ctx.session.texts, QDateTime::currentDateTime()));
+        L_ThisTime->setText(GetTimeNow(ctx.session.texts, clockNow()));
     });
 }
 
@@ -206,7 +208,7 @@ void PageMainSettings::build() {
     generalText_->fill();
     Lbl_NoChannels->setText(text(63));
     Lbl_TimeOutput->setText(text(54));
-    L_ThisTime->setText(GetTimeNow(ctx.session.texts, QDateTime::currentDateTime()));
+    L_ThisTime->setText(GetTimeNow(ctx.session.texts, clockNow()));
     clock_->start();
     show();
 }

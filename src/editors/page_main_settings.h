@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+#include <functional>
+
 #include "editors/options_page.h"
 
 class EntryField;
@@ -20,6 +23,9 @@ class PageMainSettings : public OptionsPage {
 
     // Opening a counter (26), bus time (30) or multiplexer (31) channel focuses its combo box.
     void focusCombo(int type);
+
+    // The time the clock label shows (a test sets its own).
+    std::function<QDateTime()> clockNow = &QDateTime::currentDateTime;
 
   private:
     void C_pctime_Click();

@@ -14,6 +14,27 @@ namespace {
 constexpr int NoTime = 255;
 constexpr char Empty[] = "--";
 
+// The square of a day box with the focus: light enough that the tick stays readable on it.
+const QColor DayFocusSquare(255, 236, 139);
+const QColor DisabledTick(128, 128, 128);
+
+// A day box shows its tick, its focus and whether it can be used, all at once: the square is
+// white with a black tick, pale yellow while the box has the focus (its background black, as
+// the page marks a focused field), and grey with a grey tick while its slot has no time.
+void showDayBox(QCheckBox* box, bool focused) {
+    QPalette p = box->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, focused ? DayFocusSquare : PageColour::window());
+        p.setColor(group, QPalette::Window, focused ? QColor(Qt::black) : PageColour::buttonFace());
+        p.setColor(group, QPalette::Text, Qt::black);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Base, PageColour::buttonFace());
+    p.setColor(QPalette::Disabled, QPalette::Window, PageColour::buttonFace());
+    p.setColor(QPalette::Disabled, QPalette::Text, DisabledTick);
+    box->setPalette(p);
+    box->setAutoFillBackground(true);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, Qt::Alignment align = Qt::AlignCenter) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -89,8 +110,8 @@ PageRealtime::PageRealtime(OptionsContext& context, QWidget* parent)
                                focusNextSlot(k);
                            return true;
                        },
-                   .focus = [box] { SetBackground(box, Qt::black); },
-                   .leave = [box] { SetBackground(box, PageColour::buttonFace()); }});
+                   .focus = [box] { showDayBox(box, true); },
+                   .leave = [box] { showDayBox(box, false); }});
             connect(box, &QCheckBox::clicked, this, [this, k, i] { DaysSet_Click(k, i); });
         }
         auto keys = [this, k](void (PageRealtime::*handler)(int, bool, const KeyPress&), bool off) {
@@ -173,7 +194,7 @@ void PageRealtime::Update_Realtime(int Norm0_Master1) {
         OptionsContext::setHelp(s.MinutOn, minuteOn, master ? 713 : 1411);
         OptionsContext::setHelp(s.HourOFF, hourOff, master ? 712 : 1412);
         OptionsContext::setHelp(s.MinutOFF, minuteOff, master ? 713 : 1413);
-        for (QCheckBox* box : s.DaysSet) SetBackground(box, PageColour::buttonFace());
+        for (QCheckBox* box : s.DaysSet) showDayBox(box, box->hasFocus());
 
         const int b = base(k);
         showTime(s.HourOn, s.MinutOn, b + 1);

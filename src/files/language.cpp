@@ -1,5 +1,6 @@
 #include "files/language.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "files/small_file.h"
@@ -61,15 +62,19 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
         kind == 0 ? settings.LanguageFile[lang] : HelpFilePath(settings.LanguageFile[lang]);
     const QString badMessage =
         QLatin1String(kind == 0 ? LanguageMessages::BadLanguage : LanguageMessages::BadHelp);
-    QByteArray data;
-    // A missing file is as bad as a corrupted one; the texts already shown stay.
-    if (!ReadSmallFile(path, data)) {
-        prompter.message(badMessage, QString(), Prompter::Icon::None);
-        return false;
-    }
     QString* target = kind == 0 ? table.LangText.data() : table.HelpText.data();
     const int limit = kind == 0 ? LanguageTable::MaxText : LanguageTable::MaxHelp;
     maxno = std::clamp(maxno, 0, limit);
+    QByteArray data;
+    if (!ReadSmallFile(path, data)) {
+        // Missing language texts are as bad as corrupted ones; the texts already shown stay.
+        // Help never stays from the previous language: a language without a help file has
+        // no help, and one whose help file cannot be read has none either, and says so.
+        if (kind == 1) std::fill_n(target, maxno + 1, QString());
+        if (kind == 1 && !QFileInfo::exists(path)) return true;
+        prompter.message(badMessage, QString(), Prompter::Icon::None);
+        return false;
+    }
     std::fill_n(target, maxno + 1, QString());
 
     bool bad = false;
@@ -134,6 +139,16 @@ bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Pro
     }
     prompter.message(QLatin1String(LanguageMessages::BadLanguage), QString(), Prompter::Icon::None);
     return false;
+}
+
+QString WithoutAccelerators(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;  // "&&" is one "&"
+        plain += caption[i];
+    }
+    return plain;
 }
 
 HelpBox ShowHelp(const LanguageTable& table, int topic, const QString& caption) {

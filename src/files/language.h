@@ -31,9 +31,10 @@ inline constexpr char BadHelp[] = "Bad or Corrupted Help file...";
 QString HelpFilePath(const QString& languageFile);
 
 // kind 0 loads LangText 0..maxno from LanguageFile(lang), kind 1 HelpText from its help file.
-// A bad record keeps what came before it; a missing file changes nothing. Both are reported
-// and return false. After a good kind-0 load CurrentLanguage = lang and, given a store, it
-// is stored there.
+// A bad record keeps what came before it and is reported (false). A missing language file
+// changes nothing and is reported (false). Help texts never stay from before: a missing help
+// file empties them silently (true), an unreadable one empties them and is reported (false).
+// After a good kind-0 load CurrentLanguage = lang and, given a store, it is stored there.
 bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kind, int maxno,
                   Prompter& prompter, SettingsStore* store);
 // The language texts at start-up: those of CurrentLanguage, or the first language's when
@@ -46,6 +47,10 @@ void LoadCurrentLanguage(LanguageTable& table, AppSettings& settings, Prompter& 
 
 // Installs path as language slot when it holds records 330 and 331 and no number outside 0..400.
 bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Prompter& prompter);
+
+// A menu text as a title or label: accelerator marks removed ("&COM port" -> "COM port",
+// "&&" -> "&").
+QString WithoutAccelerators(const QString& caption);
 
 struct HelpBox {
     QString text;

@@ -4,6 +4,12 @@
 namespace TeamText {
 // The language file's locale code ("en", "de", "da"): number and date formats.
 inline constexpr int LocaleCode = 362;
+// A value whose derived byte does not fit: the configuration cannot be sent.
+inline constexpr int CannotSend = 363;
+// The line went away under a transfer (the other end closed it, an adapter was pulled).
+inline constexpr int ConnectionLost = 364;
+// A read cleared holiday periods 9..16, which the module does not give back.
+inline constexpr int HolidaysCleared = 365;
 inline constexpr int SaveFailed = 370;
 inline constexpr int FileDamaged = 371;
 inline constexpr int Line = 372;

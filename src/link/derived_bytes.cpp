@@ -21,6 +21,7 @@ std::uint8_t scaledByte(std::int64_t num, std::int64_t den) {
 }
 
 constexpr int LimitBytes[] = {14, 17, 20, 23};
+constexpr int ReverseTimeUnitText = 303;  // "ms"
 constexpr std::uint8_t EmptyLimits[] = {0, 255, 0, 255};
 
 void setLimitBytesLinear(Block& block) {
@@ -41,18 +42,23 @@ void setLimitBytesLinear(Block& block) {
     }
 }
 
-std::optional<QString> setLimitBytesLux(Block& block) {
+std::optional<DerivedByteFailure> setLimitBytesLux(Block& block) {
     for (int i = 0; i < 4; ++i) {
         const int t = AnalogValue::tenths(block, LimitBytes[i]);
         if (t == 0) {
             block[4 + i] = EmptyLimits[i];
             continue;
         }
-        if (t < 0)
-            return QStringLiteral("byte %1: the logarithm of the limit %2 at byte %3 is undefined")
-                .arg(4 + i)
-                .arg(t / 10.0, 0, 'f', 1)
-                .arg(LimitBytes[i]);
+        if (t < 0) {
+            DerivedByteFailure failure;
+            failure.value = Byte3toStr(block, LimitBytes[i], QLatin1Char('.'));
+            failure.detail =
+                QStringLiteral("byte %1: the logarithm of the limit %2 at byte %3 is undefined")
+                    .arg(4 + i)
+                    .arg(failure.value)
+                    .arg(LimitBytes[i]);
+            return failure;
+        }
         // log10(10 * value) with the value in units is log10 of the value in tenths.
         const double scaled = std::fmin(std::log10(static_cast<double>(t)) * 42.67, 255.0);
         block[4 + i] = static_cast<std::uint8_t>(std::nearbyint(scaled));
@@ -80,7 +86,7 @@ void SetRealtimeModes(Block& block) {
     }
 }
 
-std::optional<QString> ComputeDerivedBytes(Block& block, int type, int lastChannelByte) {
+std::optional<DerivedByteFailure> ComputeDerivedBytes(Block& block, int type, int lastChannelByte) {
     switch (type) {
         case ChannelType::Realtime:
         case ChannelType::Master:
@@ -88,10 +94,15 @@ std::optional<QString> ComputeDerivedBytes(Block& block, int type, int lastChann
             return std::nullopt;
         case ChannelType::RollerBlind: {
             const int cycles = ReverseTimeCycles(block, lastChannelByte);
-            if (cycles > 255)
-                return QStringLiteral("byte 2: reverse time %1 gives %2 bus cycles")
-                    .arg(EffectiveReverseTime(StoredReverseTime(block)))
-                    .arg(cycles);
+            if (cycles > 255) {
+                DerivedByteFailure failure;
+                failure.value = QString::number(EffectiveReverseTime(StoredReverseTime(block)));
+                failure.unitText = ReverseTimeUnitText;
+                failure.detail = QStringLiteral("byte 2: reverse time %1 ms gives %2 bus cycles")
+                                     .arg(failure.value)
+                                     .arg(cycles);
+                return failure;
+            }
             block[RollerReverse::CyclesByte] = static_cast<std::uint8_t>(cycles);
             return std::nullopt;
         }
@@ -107,13 +118,19 @@ std::optional<QString> ComputeDerivedBytes(Block& block, int type, int lastChann
     }
 }
 
-std::optional<QString> ApplyDerivedBytes(ConfigImage& image) {
+std::optional<DerivedByteFailure> ApplyDerivedBytes(ConfigImage& image) {
     auto blocks = image.ChannelData;
     const int lastByte = image.MainSettings[SettingsByte::LastChannel];
     for (int ch = 0; ch <= image.lastChannel(); ++ch) {
-        if (auto failure = ComputeDerivedBytes(blocks[ch], image.type(ch) & TypeMask, lastByte))
-            return QStringLiteral("channel %1 ").arg(Num_2_Channel(static_cast<std::uint8_t>(ch))) +
-                   *failure;
+        const int type = image.type(ch) & TypeMask;
+        if (auto failure = ComputeDerivedBytes(blocks[ch], type, lastByte)) {
+            failure->channel = ch;
+            failure->type = type;
+            failure->detail =
+                QStringLiteral("channel %1 ").arg(Num_2_Channel(static_cast<std::uint8_t>(ch))) +
+                failure->detail;
+            return failure;
+        }
     }
     image.ChannelData = blocks;
     return std::nullopt;

@@ -13,6 +13,13 @@ void RecordParser::reset() {
     bad_ = false;
     stored_ = 0;
     progress_ = -1;
+    covered_.reset();
+}
+
+bool RecordParser::covers(int first, int end) const {
+    for (int address = first; address < end; ++address)
+        if (!covered_.test(static_cast<std::size_t>(address))) return false;
+    return true;
 }
 
 void RecordParser::fail(int code) {
@@ -126,9 +133,11 @@ void RecordParser::Put_to_MemMap(char c) {
                 // and nothing lands beyond the module copy.
                 const int address = AddrHi * 256 + AddrLo;
                 if (address + RecLen <= MemoryMap::Size) {
-                    for (int i = 0; i < RecLen; ++i)
+                    for (int i = 0; i < RecLen; ++i) {
                         MemMap[static_cast<std::size_t>(address + i)] =
                             RecBuf[static_cast<std::size_t>(i)];
+                        covered_.set(static_cast<std::size_t>(address + i));
+                    }
                     ++stored_;
                     progress_ = AddrHi;
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "model/memory_map.h"
@@ -38,6 +39,8 @@ class RecordParser {
     // The end record's checksum has been taken too, so a damaged end record is known.
     bool endRecordComplete() const { return endComplete_; }
     int recordsStored() const { return stored_; }
+    // Whether good records stored every byte of first..end - 1.
+    bool covers(int first, int end) const;
     // Address high byte of the last stored record, the progress of the read; -1 before any.
     int progress() const { return progress_; }
 
@@ -63,4 +66,5 @@ class RecordParser {
     bool bad_ = false;
     int stored_ = 0;
     int progress_ = -1;
+    std::bitset<MemoryMap::Size> covered_;  // bytes a good record stored since reset
 };

@@ -97,9 +97,16 @@ void SerialTransfer::closePort() {
 void SerialTransfer::onPortError(QSerialPort::SerialPortError error) {
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) return;
     if (state_ == State::Idle || state_ == State::Evaluating) return;
-    const QString detail = port_.errorString();
-    later([this, detail] {
-        if (state_ != State::Evaluating) failPort(detail);
+    // A line that fails under an open port went away (the far end closed it, an adapter was
+    // pulled); the system's own words for it ("Inappropriate ioctl for device") tell a user
+    // nothing.
+    const bool lost = error == QSerialPort::ReadError || error == QSerialPort::WriteError ||
+                      error == QSerialPort::ResourceError;
+    const QString detail =
+        lost ? QStringLiteral("the connection to the module was lost") : port_.errorString();
+    const int text = lost ? TeamText::ConnectionLost : TransferText::CommunicationError;
+    later([this, detail, text] {
+        if (state_ != State::Evaluating) failPort(detail, text);
     });
 }
 
@@ -232,10 +239,10 @@ TransferResult SerialTransfer::baseResult() const {
     return r;
 }
 
-void SerialTransfer::failPort(const QString& detail) {
+void SerialTransfer::failPort(const QString& detail, int text) {
     // OK then closes the dialog. A write offers no Cancel any more; a read does.
     TransferResult r = baseResult();
-    r.text = TransferText::CommunicationError;
+    r.text = text;
     r.transferDone = true;
     r.cancelEnabled = mode_ == Mode::Read;
     r.detail = detail;
@@ -255,8 +262,8 @@ void SerialTransfer::finish(TransferResult result) {
 void SerialTransfer::cancel() {
     switch (state_) {
         case State::Sending: {
-            // What the port still holds never reaches the module, and no end record follows, so
-            // the module does not take the records it already has.
+            // What the port still holds never reaches the module and no end record follows, but
+            // the module may already have stored the records it got: it must be written again.
             paceTimer_.stop();
             port_.clear(QSerialPort::Output);
             TransferResult r = baseResult();
@@ -299,8 +306,9 @@ bool SerialTransfer::Serial_write() {
     if (const auto* failure = std::get_if<StreamError>(&built)) {
         TransferResult r = baseResult();
         r.text = failure->text;
+        r.note = failure->note;
         r.transferDone = true;
-        r.detail = QStringLiteral("the configuration cannot be sent: ") + failure->detail;
+        r.detail = failure->detail;
         finish(r);
         return false;
     }
@@ -516,6 +524,12 @@ void SerialTransfer::finishRead() {
         failed(QStringLiteral("the answer held a bad record (status %1)").arg(parser_.status()));
         return;
     }
+    // An answer that leaves out part of the configuration would leave zeros in its place.
+    if (!parser_.covers(0, MemoryMap::TakenBackEnd) ||
+        !parser_.covers(MemoryMap::SmsTexts, MemoryMap::SmsTakenBackEnd)) {
+        failed(QStringLiteral("the answer left out part of the configuration"));
+        return;
+    }
 
     emitProgress(ReadProgressMaximum);
     emitStatus(TransferText::DataReceived);
@@ -531,6 +545,7 @@ void SerialTransfer::finishRead() {
     }
     MemMapToConfig(image_);
     if (check == ModuleFirmware::Check::Older) ModuleFirmware::ClearSettingsUnknownToOlder(image_);
+    const bool holidaysCleared = ClearUnreadHolidayPeriods(image_);
     image_.Changed = true;
     image_.FileTitle = QStringLiteral("Upload");
 
@@ -540,5 +555,9 @@ void SerialTransfer::finishRead() {
     r.transferDone = true;
     r.firmware = version;
     r.detail = QStringLiteral("%1 records read").arg(parser_.recordsStored());
+    if (holidaysCleared) {
+        r.holidaysCleared = true;
+        r.note = texts_.text(TeamText::HolidaysCleared);
+    }
     finish(r);
 }

@@ -28,6 +28,8 @@ struct TransferResult {
     bool cancelled = false;      // write: stopped by the user before the end record
     int firmware = -1;           // read: the module's version word, -1 before a complete read
     QString detail;              // what happened, in English, for the command line
+    QString note;  // shown under the status text, in the user's language; may be empty
+    bool holidaysCleared = false;  // read: holiday periods 9..16 were set and are now empty
 };
 
 // Serial_write and Serial_Read: the dialogue with the module over a serial port at
@@ -84,8 +86,9 @@ class SerialTransfer : public QObject {
     // emitted then. Otherwise the transfer runs on and ends with finished().
     bool Serial_write();
     bool Serial_Read();
-    // Write: before the end record stops sending at once and reports the write as not done
-    // (text 377); while waiting for the verdict takes the verdict from what has arrived.
+    // Write: before the end record stops sending at once and reports the write as stopped,
+    // the module perhaps holding part of it (text 377); while waiting for the verdict takes
+    // the verdict from what has arrived.
     // Read: ends the read as failed, the image untouched.
     void cancel();
     // The port's receive buffer overflowed: "Rx buffer full" is shown, and the read, which
@@ -144,7 +147,7 @@ class SerialTransfer : public QObject {
     template <typename Fn>
     void later(Fn fn);
     TransferResult baseResult() const;
-    void failPort(const QString& detail);
+    void failPort(const QString& detail, int text = TransferText::CommunicationError);
     void finish(TransferResult result);
 
     ConfigImage& image_;

@@ -3,6 +3,7 @@
 #include "files/hex_record.h"
 #include "link/derived_bytes.h"
 #include "link/transfer_texts.h"
+#include "model/channel_types.h"
 #include "model/settings_bytes.h"
 
 namespace {
@@ -99,16 +100,25 @@ int PhaseStatusText(int phase) {
     }
 }
 
+QString FailureNote(const DerivedByteFailure& failure, const LanguageTable& texts) {
+    QString note = Num_2_Channel(static_cast<std::uint8_t>(failure.channel)) + QLatin1Char(' ') +
+                   texts.text(ChannelType::nameText(static_cast<std::uint8_t>(failure.type))) +
+                   QStringLiteral(": ") + failure.value;
+    if (failure.unitText != 0) note += QLatin1Char(' ') + texts.text(failure.unitText);
+    return note;
+}
+
 std::variant<WriteStream, StreamError> BuildWriteStream(ConfigImage& image,
                                                         const LanguageTable& texts,
                                                         const QDateTime& clock) {
     // Everything that can fail is settled before the image changes or a record exists.
-    if (!clockFits(clock))
-        return StreamError{
-            TransferText::CommunicationError,
-            QStringLiteral("the clock %1 cannot be sent").arg(clock.toString(Qt::ISODate))};
+    if (!clockFits(clock)) {
+        const QString when = clock.toString(Qt::ISODate);
+        return StreamError{TeamText::CannotSend, when,
+                           QStringLiteral("the clock %1 cannot be sent").arg(when)};
+    }
     if (auto failure = ApplyDerivedBytes(image))
-        return StreamError{TransferText::CommunicationError, *failure};
+        return StreamError{TeamText::CannotSend, FailureNote(*failure, texts), failure->detail};
     SetClockBytes(image, clock);
 
     const QString smsTexts = texts.text(318);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/language.h"
+#include "files/team_texts.h"
 #include "link/transfer_texts.h"
 #include "model/config_image.h"
 
@@ -32,8 +33,9 @@ struct WriteStream {
 
 // A derived byte did not fit (or could not be computed): nothing may be sent.
 struct StreamError {
-    int text = TransferText::CommunicationError;  // language text the serial dialog shows
-    QString detail;  // which channel and byte, for logs and the command line
+    int text = TeamText::CannotSend;  // language text the serial dialog shows
+    QString note;    // the channel and value to change, in the user's language: "A3 ...: 2100 ms"
+    QString detail;  // which channel and byte, in English, for logs and the command line
 };
 
 inline constexpr int EndRecordPhase = 8;
@@ -44,6 +46,10 @@ inline constexpr int EndRecordPhase = 8;
 std::variant<WriteStream, StreamError> BuildWriteStream(ConfigImage& image,
                                                         const LanguageTable& texts,
                                                         const QDateTime& clock);
+
+// What the user reads about a value that does not fit: channel, type name, value and unit.
+struct DerivedByteFailure;
+QString FailureNote(const DerivedByteFailure& failure, const LanguageTable& texts);
 
 // Settings bytes 3..10 from one reading of the clock (BCD; byte 6 is 1 Monday .. 7 Sunday).
 // False (and nothing written) for an invalid date or a year outside 0..9999.

@@ -99,6 +99,18 @@ void MemMapToConfig(ConfigImage& image) {
     image.SmsIdInfo = image.SmsText[14] + image.SmsText[15];
 }
 
+bool ClearUnreadHolidayPeriods(ConfigImage& image) {
+    using namespace SettingsByte;
+    constexpr int HolidaysEnd = HolidayPeriods + HolidayPeriodSize * HolidayPeriodCount;
+    static_assert(MemoryMap::SettingsReadCount > HolidayPeriods &&
+                  MemoryMap::SettingsReadCount < HolidaysEnd);
+    const auto first = image.MainSettings.begin() + MemoryMap::SettingsReadCount;
+    const auto last = image.MainSettings.begin() + HolidaysEnd;
+    const bool anySet = std::any_of(first, last, [](std::uint8_t b) { return b != 0; });
+    std::fill(first, last, std::uint8_t{0});
+    return anySet;
+}
+
 void SplitSmsIdInfo(ConfigImage& image) {
     image.SmsText[14] = image.SmsIdInfo.left(16);
     image.SmsText[15] = image.SmsIdInfo.mid(16, 16);

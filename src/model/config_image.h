@@ -60,5 +60,9 @@ inline constexpr std::uint8_t FlagsMask = 0xC0;
 void NewConfig(ConfigImage& image);
 void RefreshLogicUsed(ConfigImage& image);
 void MemMapToConfig(ConfigImage& image);
+// Empties the settings bytes a read does not take back but that belong to one configuration
+// (holiday periods 9..16), so a read never keeps them from the configuration open before.
+// True when any of them was set.
+bool ClearUnreadHolidayPeriods(ConfigImage& image);
 // Keeps SmsText 14 and 15 equal to the two halves of SmsIdInfo before storing or sending.
 void SplitSmsIdInfo(ConfigImage& image);

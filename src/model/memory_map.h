@@ -24,4 +24,8 @@ inline constexpr int SmsTextSize = 16;
 inline constexpr int SettingsLowCount = 192;   // bytes 0..191 at Settings
 inline constexpr int SettingsHighFirst = 192;  // bytes 192..223 at SettingsHigh
 inline constexpr int SettingsReadCount = 128;  // a read takes back bytes 0..127
+// What a read takes back: everything below the settings bytes it does not read, and the SMS
+// strings. A good answer covers both ranges.
+inline constexpr int TakenBackEnd = Settings + SettingsReadCount;  // 0x0000..0x3A7F
+inline constexpr int SmsTakenBackEnd = ReadEnd;                    // 0x3B00..0x3BFF
 }  // namespace MemoryMap

@@ -16,6 +16,7 @@ int RunM2080Config(int argc, char* argv[], const std::function<void(F_main&)>& o
     QtPrompter prompter;
     M2080Application program(AppPaths::standard(), prompter);
     if (!program.StartUp()) return 1;
+    prompter.setMainWindow(program.mainWindow());
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) program.mainWindow()->openPath(args.at(1));
     if (onStarted) onStarted(*program.mainWindow());

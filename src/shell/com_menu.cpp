@@ -24,6 +24,12 @@ QStringList systemDevices() {
     return paths;
 }
 
+// The window a menu belongs to: a menu and its submenus are popup windows of their own.
+QWidget* ownerWindow(QWidget* widget) {
+    while (widget && widget->window()->windowType() == Qt::Popup) widget = widget->parentWidget();
+    return widget ? widget->window() : nullptr;
+}
+
 QString textOr(const LanguageTable& texts, int n, const char* english) {
     const QString text = texts.text(n);
     return text.isEmpty() ? QString::fromLatin1(english) : text;
@@ -53,9 +59,9 @@ ComMenu::ComMenu(QMenu* menu, Session& session, const QString& emulatorProgram, 
 
     askDevicePath = [this](const QString& current) {
         bool ok = false;
-        const QString path =
-            QInputDialog::getText(menu_->parentWidget(), session_.texts.text(16), otherPort->text(),
-                                  QLineEdit::Normal, current, &ok);
+        const QString path = QInputDialog::getText(
+            ownerWindow(menu_), WithoutAccelerators(session_.texts.text(16)),
+            WithoutAccelerators(otherPort->text()), QLineEdit::Normal, current, &ok);
         return ok ? path.trimmed() : QString();
     };
     listDevices = systemDevices;

@@ -7,6 +7,7 @@
 
 #include "editors/f_options.h"
 #include "files/language.h"
+#include "files/language_locale.h"
 #include "model/channel_types.h"
 #include "model/icon_paths.h"
 #include "model/product.h"
@@ -33,7 +34,7 @@ F_main::F_main(Session& session, QWidget* parent)
       files_(session.image, session.settings, session.store, session.texts, session.prompter) {
     setObjectName(QStringLiteral("F_main"));
     openSerialDialog = [this](TransferResult::Mode mode) {
-        OpenSerialDialog(session_, mode, this);
+        OpenSerialDialog(session_, mode, this, [this] { showReadConfiguration(); });
     };
     openReportPreview = [this](ReportKind kind) { OpenReportPreview(session_, kind, this); };
 
@@ -147,6 +148,7 @@ void F_main::refreshRecentFiles() {
 }
 
 void F_main::Update_Form_Elements() {
+    qtTexts_.apply(LanguageLocale(session_.texts));
     refreshCaption();
     letters_ = ShortcutLetters(session_.texts);
     menus_->applyTexts(session_.texts, letters_);
@@ -431,6 +433,10 @@ void F_main::M_File_Read_Click() {
     }
     if (openSerialDialog) openSerialDialog(TransferResult::Mode::Read);
     // After a read the image, its title "Upload" and its settings are new.
+    showReadConfiguration();
+}
+
+void F_main::showReadConfiguration() {
     Update_Form_Elements();
     options()->Update_Option_Form_elements();
 }

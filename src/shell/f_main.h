@@ -10,6 +10,7 @@
 #include "files/session.h"
 #include "link/serial_transfer.h"
 #include "print/reports.h"
+#include "shell/qt_translations.h"
 #include "shell/shortcut_letters.h"
 
 class ChannelGrid;
@@ -34,6 +35,8 @@ class F_main : public QMainWindow {
     F_options* options();
     FileCommands& fileCommands() { return files_; }
     const ShortcutLetters& letters() const { return letters_; }
+    // Qt's own texts, kept in the language of the texts shown.
+    const QtTranslations& qtTranslations() const { return qtTexts_; }
 
     // File Write / Read open the serial dialog through this (tests record the call instead).
     std::function<void(TransferResult::Mode)> openSerialDialog;
@@ -60,6 +63,8 @@ class F_main : public QMainWindow {
     void M_File_SaveAs_Click();
     void M_File_Write_Click();
     void M_File_Read_Click();
+    // The grid and the options window show the image a read has just taken over.
+    void showReadConfiguration();
     void Load_fileno_Click(int index);
     void M_File_Exit_Click();
     void M_Print_ChList_Click();
@@ -114,5 +119,6 @@ class F_main : public QMainWindow {
     MainMenus* menus_;
     ComMenu* com_;
     F_options* options_ = nullptr;
+    QtTranslations qtTexts_;
     bool exitConfirmed_ = false;
 };

@@ -161,7 +161,9 @@ void FrmSerialIO::onFinished(const TransferResult& result) {
     reported_ = true;
     succeeded_ = result.success;
     TransferDone_ = result.transferDone;
-    Label1->setText(session_.texts.text(result.text));
+    QString status = session_.texts.text(result.text);
+    if (!result.note.isEmpty()) status += QLatin1Char('\n') + result.note;
+    Label1->setText(status);
     if (result.mode == TransferResult::Mode::Write) ProgressBar1->hide();
     if (result.offerRetry) Cmd_ok->setText(buttonCaption(TransferText::RetryButton));
     Cmd_ok->setEnabled(true);

@@ -20,9 +20,9 @@ QMessageBox::Icon toQt(Prompter::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-Prompter::Answer ask(const QString& text, const QString& title, Prompter::Icon icon,
+Prompter::Answer ask(QWidget* owner, const QString& text, const QString& title, Prompter::Icon icon,
                      QMessageBox::StandardButtons buttons) {
-    QMessageBox box(toQt(icon), title, text, buttons, QApplication::activeWindow());
+    QMessageBox box(toQt(icon), title, text, buttons, owner);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Prompter::Answer::Yes;
@@ -43,24 +43,31 @@ QString suffixOf(const QString& filterEntry) {
 }
 }  // namespace
 
+QWidget* QtPrompter::owner() const {
+    if (QWidget* dialog = QApplication::activeModalWidget()) return dialog;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (QWidget* focus = QApplication::focusWidget()) return focus->window();
+    return mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
+}
+
 void QtPrompter::message(const QString& text, const QString& title, Icon icon) {
-    ask(text, title, icon, QMessageBox::Ok);
+    ask(owner(), text, title, icon, QMessageBox::Ok);
 }
 
 Prompter::Answer QtPrompter::askYesNo(const QString& text, const QString& title, Icon icon) {
-    return ask(text, title, icon, QMessageBox::Yes | QMessageBox::No);
+    return ask(owner(), text, title, icon, QMessageBox::Yes | QMessageBox::No);
 }
 
 Prompter::Answer QtPrompter::askYesNoCancel(const QString& text, const QString& title, Icon icon) {
     const Answer answer =
-        ask(text, title, icon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        ask(owner(), text, title, icon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     // Closing the box with Escape or its close button is a Cancel.
     return answer == Answer::Ok ? Answer::Cancel : answer;
 }
 
 QString QtPrompter::openFileName(const QString& title, const QString& filter,
                                  const QString& initial) {
-    QFileDialog dialog(QApplication::activeWindow(), title, initial, filter);
+    QFileDialog dialog(owner(), title, initial, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -70,7 +77,7 @@ QString QtPrompter::openFileName(const QString& title, const QString& filter,
 
 QString QtPrompter::saveFileName(const QString& title, const QString& filter,
                                  const QString& initial) {
-    QFileDialog dialog(QApplication::activeWindow(), title, initial, filter);
+    QFileDialog dialog(owner(), title, initial, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without an extension gets the one of the chosen file type.

@@ -2,10 +2,12 @@
 
 #include "shell/frm_serial_io.h"
 
-void OpenSerialDialog(Session& session, TransferResult::Mode mode, QWidget* parent) {
+void OpenSerialDialog(Session& session, TransferResult::Mode mode, QWidget* parent,
+                      const std::function<void()>& readCompleted) {
     FrmSerialIO dialog(
         session,
         mode == TransferResult::Mode::Read ? FrmSerialIO::Mode::Read : FrmSerialIO::Mode::Write,
         parent);
+    if (readCompleted) QObject::connect(&dialog, &FrmSerialIO::readCompleted, readCompleted);
     dialog.exec();
 }

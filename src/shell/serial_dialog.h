@@ -5,5 +5,9 @@
 
 class QWidget;
 
-// File Write and File Read: the serial dialog, modal over the main window.
-void OpenSerialDialog(Session& session, TransferResult::Mode mode, QWidget* parent);
+#include <functional>
+
+// File Write and File Read: the serial dialog, modal over the main window. readCompleted runs
+// as soon as a read has replaced the image, while the dialog still shows the result.
+void OpenSerialDialog(Session& session, TransferResult::Mode mode, QWidget* parent,
+                      const std::function<void()>& readCompleted = {});

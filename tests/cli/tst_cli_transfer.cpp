@@ -1,7 +1,9 @@
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 
 #include "files/config_file.h"
+#include "model/channel_types.h"
 #include "support/module_sim.h"
 
 using namespace LinkTest;
@@ -70,6 +72,49 @@ class TstCliTransfer : public QObject {
         QCOMPARE(
             runCtl({"read", "--port", "/dev/m2080-no-such-port", "-o", env.file("x.M80")}).code, 1);
         QVERIFY(clock.elapsed() < 5000);
+    }
+
+    // A value that cannot be sent is named with its channel and value; nothing goes out and
+    // it is not called a communication error.
+    void valueThatCannotBeSent() {
+        TestEnv env;
+        ModuleSim sim;
+        QVERIFY(sim.ok());
+        auto image = smallImage(3);
+        SetChannelType(*image, 2, ChannelType::RollerBlind);
+        image->ChannelData[2][3] = 0x30;  // 12288 ms: more bus cycles than a byte holds
+        image->ChannelData[2][4] = 0x00;
+        const QString file = env.file(QStringLiteral("blind.M80"));
+        saveImageFile(*image, file);
+        const CtlRun r = runCtl({"write", file, "--port", sim.path()});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("cannot be sent")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("channel A3")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("12288 ms")), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("Communication error")), qPrintable(r.err));
+    }
+
+    // The module's end of the line goes away during a write.
+    void lineClosedByTheOtherEnd() {
+        TestEnv env;
+        ModuleSim sim({QStringLiteral("--baud-pace")});
+        QVERIFY(sim.ok());
+        auto image = smallImage(127);
+        const QString file = env.file(QStringLiteral("long.M80"));
+        saveImageFile(*image, file);
+        QProcess ctl;
+        ctl.start(QStringLiteral(M2080_BIN_DIR "/m2080ctl"),
+                  {QStringLiteral("write"), file, QStringLiteral("--port"), sim.path()});
+        QVERIFY(ctl.waitForStarted());
+        QTest::qWait(1500);  // records are going out
+        QCOMPARE(ctl.state(), QProcess::Running);
+        sim.stop();
+        QVERIFY(ctl.waitForFinished(20'000));
+        const QString err = QString::fromLocal8Bit(ctl.readAllStandardError());
+        QCOMPARE(ctl.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("The connection to the module was lost")),
+                 qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("ioctl")), qPrintable(err));
     }
 
     void newerModuleOnlyWithAcceptNewer() {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "model/channel_types.h"
@@ -51,6 +53,23 @@ bool readable(const QWidget* w) {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
+// The width the text of entry i takes in the list's box.
+int entryWidth(const QComboBox* combo, int i) {
+    return combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+}
+
+// The room the list's box leaves for the chosen entry's text: the box less its frame, the
+// arrow and the margins the style keeps around the text.
+int entryRoom(const QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    // The style draws the text one pixel in from each side of the field.
+    return field.width() - 2;
+}
 }  // namespace
 
 // Every page in every language fits the window: no text clipped, nothing outside the window,
@@ -77,8 +96,6 @@ class TstPageLayout : public QObject {
             f.settings.LanguageFile[i] = folder + QLatin1String(Languages[i]) + ".dat";
         f.settings.LanguageName = {QStringLiteral("English"), QStringLiteral("Deutsch"),
                                    QStringLiteral("Dansk")};
-        QVERIFY(LoadLanguage(f.texts, f.settings, lang, 0, LanguageTable::MaxText, f.prompter,
-                             nullptr));
         f.image.ChannelText[18] = QStringLiteral("Kitchen lights, north wall");
         f.image.CurChannel = 18;
         if (Pages[page].key == PageKey::Channel) {
@@ -108,6 +125,14 @@ class TstPageLayout : public QObject {
         f.image.MainSettings[14] = 1;  // dial-out method with a response time
         f.image.MainSettings[53] = 1;
         f.image.MainSettings[54] = 1;
+        // Shown in English first, then in the language of the row, as after a switch of
+        // language: what was sized for the English texts must take the new ones.
+        QVERIFY(
+            LoadLanguage(f.texts, f.settings, 0, 0, LanguageTable::MaxText, f.prompter, nullptr));
+        f.open(Pages[page].key);
+        QCoreApplication::processEvents();
+        QVERIFY(LoadLanguage(f.texts, f.settings, lang, 0, LanguageTable::MaxText, f.prompter,
+                             nullptr));
         f.open(Pages[page].key);
         QCoreApplication::processEvents();
 
@@ -129,6 +154,19 @@ class TstPageLayout : public QObject {
                          qPrintable(what + " is cut"));
             } else if (!qobject_cast<QLineEdit*>(w)) {
                 QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what + " is clipped"));
+            }
+            // Every entry of a list is read whole when it is the chosen one.
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < combo->count(); ++i) {
+                    const int needed = entryWidth(combo, i);
+                    const int room = entryRoom(combo);
+                    QVERIFY2(needed <= room,
+                             qPrintable(QStringLiteral("%1 entry \"%2\" is cut: "
+                                                       "%3 of %4 pixels")
+                                            .arg(w->objectName(), combo->itemText(i))
+                                            .arg(room)
+                                            .arg(needed)));
+                }
             }
             for (QWidget* other : shown) {
                 if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other)) continue;

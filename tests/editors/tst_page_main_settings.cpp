@@ -255,6 +255,32 @@ class TstPageMainSettings : public QObject {
         QCOMPARE(f.prompter.beeps, 1);
     }
 
+    // The clock names its month in the language of the texts, whatever the system's locale.
+    void clockMonthInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("December");
+        QTest::newRow("Deutsch") << QStringLiteral("de") << QStringLiteral("Dezember");
+        QTest::newRow("Dansk") << QStringLiteral("da") << QStringLiteral("december");
+        QTest::newRow("no code") << QString() << QStringLiteral("December");
+    }
+    void clockMonthInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, month);
+        OptionsFixture f;
+        f.texts.LangText[362] = code;
+        f.open(PageKey::MainSetup);
+        auto* page = f.form->findChild<PageMainSettings*>();
+        QVERIFY(page);
+        page->clockNow = [] { return QDateTime(QDate(2026, 12, 12), QTime(9, 30)); };
+        f.open(PageKey::MainSetup);
+        const QString text = f.w<QLabel>(QStringLiteral("L_ThisTime"))->text();
+        QVERIFY2(text.startsWith(QStringLiteral("T195  ")), qPrintable(text));  // Saturday
+        QVERIFY2(text.contains(month, Qt::CaseSensitive) && text.contains(QStringLiteral("2026")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("  09:30")), qPrintable(text));
+    }
+
     void clockLabel() {
         OptionsFixture f;
         f.open(PageKey::MainSetup);

@@ -1,5 +1,7 @@
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
+#include <QMap>
 
 #include "editors/page_realtime.h"
 #include "model/channel_types.h"
@@ -108,6 +110,42 @@ class TstPageRealtime : public QObject {
         QVERIFY(day(f, 0, 7)->palette().color(QPalette::Window) != QColor(Qt::black));
         QTest::keyClick(day(f, 0, 6), Qt::Key_Space);
         QCOMPARE(f.byte(12, 1), 0x81);
+    }
+
+    // A day box shows its focus, its tick and whether it can be used, all at the same time:
+    // any two of these states look different.
+    void dayBoxStatesAllVisible() {
+        OptionsFixture f;
+        SetChannelType(f.image, 12, 6);
+        f.image.ChannelData[12][6] = 0x10;  // slot 2: Thursday ticked, but no time (disabled)
+        f.image.ChannelData[12][7] = 255;
+        f.image.ChannelData[12][9] = 255;
+        f.openChannel(12, 6);
+        f.typeInto(f.w(QStringLiteral("HourOn_0")), QStringLiteral("8"));
+        QCheckBox* box = day(f, 0, 3);
+        QVERIFY(box->isEnabled() && !day(f, 1, 3)->isEnabled() && day(f, 1, 3)->isChecked());
+        auto look = [](QCheckBox* b) { return b->grab().toImage(); };
+
+        f.focus(box);
+        const QImage focused = look(box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        const QMap<QString, QImage> states = {
+            {"focused", focused},
+            {"focused, ticked", look(box)},
+            {"plain", look(day(f, 0, 5))},
+            {"disabled", look(day(f, 1, 5))},
+            {"disabled, ticked", look(day(f, 1, 3))},
+            {"ticked",
+             [&] {
+                 f.focus(day(f, 0, 4));
+                 return look(box);
+             }()},
+        };
+        for (auto a = states.cbegin(); a != states.cend(); ++a)
+            for (auto b = std::next(a); b != states.cend(); ++b)
+                QVERIFY2(a.value() != b.value(),
+                         qPrintable(a.key() + QStringLiteral(" looks like ") + b.key()));
     }
 
     void otherKeysBeep() {

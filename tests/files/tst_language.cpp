@@ -61,12 +61,39 @@ class TstLanguage : public QObject {
         table.LangText[1] = QStringLiteral("kept");
         ScriptedPrompter prompter;
         QVERIFY(!LoadLanguage(table, settings, 1, 0, 400, prompter, nullptr));
-        QVERIFY(!LoadLanguage(table, settings, 1, 1, 2000, prompter, nullptr));
         QCOMPARE(table.text(1), QStringLiteral("kept"));
         QCOMPARE(prompter.messages(),
-                 (QStringList{QStringLiteral("Bad or Corrupted language file..."),
-                              QStringLiteral("Bad or Corrupted Help file...")}));
+                 (QStringList{QStringLiteral("Bad or Corrupted language file...")}));
         QCOMPARE(settings.CurrentLanguage, 0);
+    }
+
+    // Help never stays from the language before: a language without a help file has no help
+    // (and no message), one with a help file has exactly its texts.
+    void helpFollowsTheLanguage_data() {
+        QTest::addColumn<QByteArray>("helpFile");  // empty: no help file
+        QTest::addColumn<QString>("help10");
+        QTest::addColumn<QString>("help11");
+        QTest::newRow("no help file") << QByteArray() << QString() << QString();
+        QTest::newRow("help file")
+            << QByteArray("10,\"Hilfe\"\r\n") << QStringLiteral("Hilfe") << QString();
+    }
+    void helpFollowsTheLanguage() {
+        QFETCH(QByteArray, helpFile);
+        QFETCH(QString, help10);
+        QFETCH(QString, help11);
+        TestEnv env;
+        writeFileBytes(env.file("Deutsch.dat"), validFile());
+        if (!helpFile.isEmpty()) writeFileBytes(env.file("Deu_hlp.dat"), helpFile);
+        AppSettings settings;
+        settings.LanguageFile[1] = env.file("Deutsch.dat");
+        LanguageTable table;
+        table.HelpText[10] = QStringLiteral("English help");
+        table.HelpText[11] = QStringLiteral("more English help");
+        ScriptedPrompter prompter;
+        QVERIFY(LoadLanguage(table, settings, 1, 1, 2000, prompter, nullptr));
+        QCOMPARE(table.help(10), help10);
+        QCOMPARE(table.help(11), help11);
+        QCOMPARE(prompter.messages(), QStringList());
     }
 
     void startupFallsBackToFirstLanguage() {
@@ -115,7 +142,8 @@ class TstLanguage : public QObject {
         QCOMPARE(LoadLanguage(table, settings, 1, 0, 400, prompter, nullptr), taken);
         QCOMPARE(LoadLanguage(table, settings, 1, 1, 2000, prompter, nullptr), taken);
         QCOMPARE(table.text(1), taken ? QStringLiteral("File") : QStringLiteral("kept"));
-        QCOMPARE(table.help(10), taken ? QStringLiteral("Help") : QStringLiteral("kept help"));
+        // Help that cannot be read is none, not the previous language's.
+        QCOMPARE(table.help(10), taken ? QStringLiteral("Help") : QString());
         QCOMPARE(settings.CurrentLanguage, taken ? 1 : 0);
         QCOMPARE(prompter.messages(),
                  taken ? QStringList()

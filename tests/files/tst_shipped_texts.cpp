@@ -22,7 +22,8 @@ QList<int> shownTexts() {
                    span(173, 177) + span(179, 197) + QList<int>{199, 200} + span(202, 216) +
                    QList<int>{242, 244, 245, 250, 251, 252, 253, 255} + span(258, 279) +
                    QList<int>{281, 283} + span(284, 297) + span(300, 323) + QList<int>{330, 331} +
-                   span(340, 351) + QList<int>{360, 361} + span(370, 381) + span(382, 384);
+                   span(340, 351) + QList<int>{360, 361} + span(363, 365) + span(370, 381) +
+                   span(382, 384);
     return n;
 }
 

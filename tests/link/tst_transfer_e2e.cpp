@@ -87,19 +87,22 @@ QStringList readBackTables(const ConfigImage& im) {
 }
 
 // The data records of a module's answer to a read, without the end record: an empty memory of
-// firmware 0x0300 with "N" as the first channel's description. between follows every record.
-QByteArray moduleDataRecords(const QByteArray& between = {}) {
+// firmware 0x0300 with "N" as the first channel's description and holiday period 1 set.
+// The records at the addresses in leftOut are not sent; between follows every record sent.
+QByteArray moduleDataRecords(const QList<int>& leftOut = {}, const QByteArray& between = {}) {
     ConfigImage module;
     NewConfig(module);
     module.MemMap.fill(0);
     module.MemMap[0x2000] = 'N';
     module.MemMap[0x3A00] = 0x03;
+    module.MemMap[0x3A60] = 0x12;  // settings byte 96: holiday period 1 starts in December
     QByteArray records;
     for (int address = 0; address < MemoryMap::ReadEnd; address += 32)
-        records +=
-            HexRecord::build(static_cast<std::uint16_t>(address),
-                             std::span<const std::uint8_t>(module.MemMap).subspan(address, 32)) +
-            between;
+        if (!leftOut.contains(address))
+            records += HexRecord::build(
+                           static_cast<std::uint16_t>(address),
+                           std::span<const std::uint8_t>(module.MemMap).subspan(address, 32)) +
+                       between;
     return records;
 }
 
@@ -155,6 +158,12 @@ class ScriptedLine : public QObject {
     std::unique_ptr<QSocketNotifier> readable_;
     std::unique_ptr<QSocketNotifier> writable_;
 };
+// The line answers the read request with the given records and the end record.
+void answerReadRequest(ScriptedLine& line, const QByteArray& records) {
+    line.onReceived = [&line, records] {
+        if (line.received == HexRecord::ReadRequest) line.send(records + HexRecord::EndRecord);
+    };
+}
 }  // namespace
 
 class TstTransferE2e : public QObject {
@@ -429,7 +438,9 @@ class TstTransferE2e : public QObject {
         image->ChannelData[2][3] = 0xFF;  // a run time no bus cycle count fits
         Rig rig(std::move(image), sim.path());
         const TransferResult r = rig.write();
-        QCOMPARE(r.text, 177);
+        QCOMPARE(r.text, 363);
+        QCOMPARE(r.note, QStringLiteral("A3 ") + rig.texts.text(140) + QStringLiteral(": ") +
+                             QString::number(0xFF * 256) + QStringLiteral(" ms"));
         QVERIFY(r.transferDone);
         QVERIFY(!r.cancelEnabled);
         QCOMPARE(rig.transfer.charsSent(), 0);
@@ -557,7 +568,7 @@ class TstTransferE2e : public QObject {
         QFETCH(QByteArray, spoiler);
         QFETCH(int, piece);
         QFETCH(bool, taken);
-        QByteArray answer = moduleDataRecords(between);
+        QByteArray answer = moduleDataRecords({}, between);
         answer.insert(answer.indexOf('\n') + 1, spoiler);
         answer += QByteArray(HexRecord::EndRecord) + "\r\n" + after;
 
@@ -677,6 +688,99 @@ class TstTransferE2e : public QObject {
         QVERIFY(reader.transfer.charsReceived() > SerialTransfer::MaxReadAnswer);
         QVERIFY(reader.transfer.charsReceived() < 2 * SerialTransfer::MaxReadAnswer);
         QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+    }
+
+    // Only an answer that brings back every byte the image takes is a read: good records
+    // must cover 0x0000..0x3A7F and 0x3B00..0x3BFF.
+    void readWithoutAllItsDataFails_data() {
+        QTest::addColumn<QList<int>>("leftOut");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("only the end record") << [] {
+            QList<int> all;
+            for (int a = 0; a < MemoryMap::ReadEnd; a += 32) all << a;
+            return all;
+        }() << false;
+        QTest::newRow("first channel block") << QList<int>{0x0000} << false;
+        QTest::newRow("a matrix block") << QList<int>{0x1FE0} << false;
+        QTest::newRow("last logic line") << QList<int>{0x39E0} << false;
+        QTest::newRow("settings 96..127") << QList<int>{0x3A60} << false;
+        QTest::newRow("last SMS strings") << QList<int>{0x3BE0} << false;
+        QTest::newRow("settings a read does not take")
+            << QList<int>{0x3A80, 0x3AA0, 0x3AE0} << true;
+        QTest::newRow("everything") << QList<int>{} << true;
+    }
+    void readWithoutAllItsDataFails() {
+        QFETCH(QList<int>, leftOut);
+        QFETCH(bool, taken);
+        ScriptedLine line;
+        QVERIFY(!line.path().isEmpty());
+        answerReadRequest(line, moduleDataRecords(leftOut));
+        Rig reader(sendableImage(), line.path());
+        reader.image->Changed = false;
+        auto before = copyOf(*reader.image);
+        const TransferResult r = reader.read();
+        QCOMPARE(r.success, taken);
+        QCOMPARE(r.text, taken ? 180 : 179);
+        QCOMPARE(r.offerRetry, !taken);
+        if (taken) {
+            QCOMPARE(reader.image->ChannelText[0], QStringLiteral("N"));
+        } else {
+            QVERIFY2(r.detail.contains(QStringLiteral("left out")), qPrintable(r.detail));
+            QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+            QVERIFY(!reader.image->Changed);
+        }
+    }
+
+    // Holiday periods 9..16 are not in the module's answer: a read empties them instead of
+    // keeping those of the configuration open before, and says so when any was set.
+    void readClearsHolidayPeriodsItDoesNotBringBack_data() {
+        QTest::addColumn<int>("setByte");  // -1: none set
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("none set") << -1 << false;
+        QTest::newRow("period 9 start month") << 128 << true;
+        QTest::newRow("period 16 end day") << 159 << true;
+    }
+    void readClearsHolidayPeriodsItDoesNotBringBack() {
+        QFETCH(int, setByte);
+        QFETCH(bool, cleared);
+        ScriptedLine line;
+        answerReadRequest(line, moduleDataRecords());
+        Rig reader(newImage(), line.path());
+        reader.image->MainSettings[96] = 0x05;  // period 1: the module's comes back instead
+        if (setByte >= 0) reader.image->MainSettings[setByte] = 0x07;
+        reader.image->MainSettings[160] = 0x33;  // beyond the holidays: stays as it was
+        const TransferResult r = reader.read();
+        QVERIFY2(r.success, qPrintable(r.detail));
+        QCOMPARE(r.holidaysCleared, cleared);
+        QCOMPARE(r.note, cleared ? reader.texts.text(365) : QString());
+        QVERIFY(!reader.texts.text(365).isEmpty());
+        QCOMPARE(int(reader.image->MainSettings[96]), 0x12);
+        for (int n = 128; n < 160; ++n) QCOMPARE(int(reader.image->MainSettings[n]), 0);
+        QCOMPARE(int(reader.image->MainSettings[160]), 0x33);
+    }
+
+    // A line that goes away under a transfer is a lost connection, in words a user
+    // understands, not the system's error text.
+    void lineClosedByTheOtherEnd_data() {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("write") << true;
+        QTest::newRow("read") << false;
+    }
+    void lineClosedByTheOtherEnd() {
+        QFETCH(bool, write);
+        ModuleSim sim({QStringLiteral("--baud-pace")});
+        QVERIFY(sim.ok());
+        Rig rig(write ? sendableImage() : newImage(), sim.path(), SerialTransfer::LineBaud);
+        QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
+        QVERIFY(write ? rig.transfer.Serial_write() : rig.transfer.Serial_Read());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (write ? rig.transfer.charsSent() : rig.transfer.charsReceived()) > 200, 10'000);
+        sim.stop();
+        QVERIFY(done.wait(20'000));
+        const TransferResult r = rig.transfer.result();
+        QVERIFY(!r.success);
+        QVERIFY2(r.text == 364, qPrintable(QString::number(r.text) + ": " + r.detail));
+        QCOMPARE(r.detail, QStringLiteral("the connection to the module was lost"));
     }
 
     void receiveOverflowFailsTheRead() {

@@ -186,11 +186,13 @@ class TstWriteStream : public QObject {
 
     void derivedByteThatDoesNotFitSendsNothingAndChangesNothing_data() {
         QTest::addColumn<int>("type");
-        QTest::newRow("roller blind reverse time") << 40;
-        QTest::newRow("lux limit below zero") << 49;
+        QTest::addColumn<QString>("note");  // what the user is told to change
+        QTest::newRow("roller blind reverse time") << 40 << "M5 Roller blind: 65280 ms";
+        QTest::newRow("lux limit below zero") << 49 << "M5 Lux meter: -0.5";
     }
     void derivedByteThatDoesNotFitSendsNothingAndChangesNothing() {
         QFETCH(int, type);
+        QFETCH(QString, note);
         auto image = newImage();
         // Channels before the bad one have derived bytes of their own.
         SetChannelType(*image, 0, 6);
@@ -211,11 +213,16 @@ class TstWriteStream : public QObject {
 
         LanguageTable texts;
         texts.LangText[318] = QStringLiteral("switched on");
+        texts.LangText[140] = QStringLiteral("Roller blind");
+        texts.LangText[149] = QStringLiteral("Lux meter");
+        texts.LangText[303] = QStringLiteral("ms");
         const auto result = BuildWriteStream(*image, texts, SundayMorning);
         const auto* failure = std::get_if<StreamError>(&result);
         QVERIFY(failure);
-        QCOMPARE(failure->text, 177);
-        QVERIFY2(failure->detail.contains(QStringLiteral("M5")), qPrintable(failure->detail));
+        QCOMPARE(failure->text, 363);
+        QCOMPARE(failure->note, note);
+        QVERIFY2(failure->detail.contains(QStringLiteral("channel M5")),
+                 qPrintable(failure->detail));
         QVERIFY(image->ChannelData == before->ChannelData);
         QVERIFY(image->MainSettings == before->MainSettings);
         QVERIFY(image->SmsText == before->SmsText);

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QInputDialog>
 #include <QMenu>
 #include <QSignalSpy>
 
 #include "link/port_names.h"
 #include "main_window_fixture.h"
 #include "shell/com_menu.h"
+#include "when_modal.h"
 
 // View > COM port: the stored choice, other devices, and the module emulator run beside
 // the program (the real m2080sim of this build).
@@ -62,6 +64,33 @@ class TstComMenu : public QObject {
         QCOMPARE(f.settings.ComPort, 1);
         QCOMPARE(f.settings.ComPortName, QString());
         QCOMPARE(stored(f, "ComPortName"), QString());
+    }
+
+    // The dialog that asks for another serial port shows the menu's words without their
+    // accelerator marks, in its title and its label, centred on the main window.
+    void otherPortDialogWithoutAccelerators() {
+        MainWindowFixture f;
+        f.texts->LangText[16] = QStringLiteral("&COM port");
+        f.texts->LangText[381] = QStringLiteral("&Other serial port...");
+        f.window->Update_Form_Elements();
+        QString title, label;
+        QPoint offset(1000, 1000);
+        whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            if (!dialog) return;
+            title = dialog->windowTitle();
+            label = dialog->labelText();
+            offset = dialog->geometry().center() - f.window->geometry().center();
+            dialog->setTextValue(QStringLiteral("/dev/ttyUSB7"));
+            dialog->accept();
+        });
+        f.window->comMenu().otherPort->trigger();
+        QCOMPARE(title, QStringLiteral("COM port"));
+        QCOMPARE(label, QStringLiteral("Other serial port..."));
+        // The screen's left edge may push a wide dialog right; it is not under the menu.
+        QVERIFY2(std::abs(offset.y()) <= 4 && std::abs(offset.x()) <= 40,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        QCOMPARE(f.settings.ComPortName, QStringLiteral("/dev/ttyUSB7"));
     }
 
     void moduleEmulator() {

@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "files/settings_store.h"
+#include "main_window_fixture.h"
+#include "model/channel_types.h"
 #include "shell/frm_serial_io.h"
 #include "support/module_sim.h"
 
@@ -27,6 +31,13 @@ struct Fixture {
     }
     QString text(int n) const { return texts.text(n); }
 };
+
+// The status line shows its whole text: the dialog grows with a longer one.
+bool statusShownWhole(const FrmSerialIO& dlg) {
+    QCoreApplication::processEvents();
+    return dlg.Label1->height() >= dlg.Label1->heightForWidth(dlg.Label1->width()) &&
+           dlg.rect().contains(QRect(dlg.Label1->pos(), dlg.Label1->size()));
+}
 
 // A dialog on screen with its transfer paced for the test line.
 std::unique_ptr<FrmSerialIO> showDialog(Fixture& f, FrmSerialIO::Mode mode, int pace = 400'000) {
@@ -132,6 +143,7 @@ class TstFrmSerialIO : public QObject {
         QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Reported);
         QVERIFY(dlg->isVisible());
         QCOMPARE(dlg->Label1->text(), f.text(377));
+        QVERIFY(statusShownWhole(*dlg));
         QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(175));
         QVERIFY(dlg->Cmd_ok->isEnabled());
         QVERIFY(dlg->Cmd_cancel->isEnabled());
@@ -164,10 +176,10 @@ class TstFrmSerialIO : public QObject {
         QVERIFY(dlg->isVisible());
         QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Sending);
         QVERIFY(dlg->transfer().running());
-        // The line goes away under the read: a port failure, after which OK closes.
+        // The line goes away under the read: the connection is lost, after which OK closes.
         sim.stop();
         QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Reported, 10'000);
-        QCOMPARE(dlg->Label1->text(), f.text(177));
+        QCOMPARE(dlg->Label1->text(), f.text(364));
         QVERIFY(dlg->Cmd_cancel->isEnabled());
         QVERIFY(!dlg->transferDone());
         QCOMPARE(f.image->ChannelText[0], QStringLiteral("mine"));
@@ -202,11 +214,15 @@ class TstFrmSerialIO : public QObject {
         QVERIFY(sim.ok());
         Fixture f(newImage(), sim.path());
         f.image->ChannelText[0] = QStringLiteral("mine");
+        f.image->MainSettings[140] = 0x06;  // holiday period 12: not in the module's answer
         auto dlg = showDialog(f, FrmSerialIO::Mode::Read);
         QSignalSpy completed(dlg.get(), &FrmSerialIO::readCompleted);
         QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Reported, 10'000);
-        QVERIFY2(dlg->Label1->text() == f.text(180), qPrintable(dlg->transfer().result().detail));
+        // The user learns that the holiday periods the module does not keep are gone.
+        QVERIFY2(dlg->Label1->text() == f.text(180) + QLatin1Char('\n') + f.text(365),
+                 qPrintable(dlg->Label1->text() + " / " + dlg->transfer().result().detail));
+        QCOMPARE(int(f.image->MainSettings[140]), 0);
         QCOMPARE(completed.size(), 1);
         QVERIFY(dlg->transferDone());
         QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(173));
@@ -219,6 +235,72 @@ class TstFrmSerialIO : public QObject {
         QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
         QVERIFY(!dlg->isVisible());
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    }
+
+    // A value that cannot be sent is named with its channel; it is no communication error.
+    void valueThatCannotBeSent() {
+        Fixture f(smallImage(), QStringLiteral("/dev/m2080-no-such-port"));
+        SetChannelType(*f.image, 2, 40);
+        f.image->ChannelData[2][3] = 0x30;  // 12288 ms: more bus cycles than a byte holds
+        f.image->ChannelData[2][4] = 0x00;
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Write);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QCOMPARE(dlg->stage(), FrmSerialIO::Stage::Reported);
+        QCOMPARE(dlg->Label1->text(), f.text(363) + QStringLiteral("\nA3 ") + f.text(140) +
+                                          QStringLiteral(": 12288 ") + f.text(303));
+        QVERIFY(statusShownWhole(*dlg));
+        QVERIFY(!f.text(363).isEmpty());
+        QVERIFY(dlg->Cmd_ok->isEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+    }
+
+    // File Read from the main window: the grid and the options window show the module's
+    // configuration while the dialog still reports the result.
+    void readShowsItsResultAtOnce() {
+        TestEnv env;
+        QByteArray memory(MemoryMap::Size, '\0');
+        memory[MemoryMap::ChannelBlocks] = char(ChannelType::Timer);
+        memory.replace(MemoryMap::ChannelTexts, 4, "Hall");
+        memory[MemoryMap::Settings] = 0x03;
+        memory[MemoryMap::Settings + 51] = 7;  // device number
+        const QString memoryFile = env.file(QStringLiteral("module.bin"));
+        writeFileBytes(memoryFile, memory);
+        ModuleSim sim({QStringLiteral("--memory"), memoryFile});
+        QVERIFY(sim.ok());
+
+        MainWindowFixture f;
+        f.settings.ComPortName = sim.path();
+        f.window->openSerialDialog = f.realSerialDialog;
+        f.window->menus().Menu_Edit_Basic_Setup->trigger();
+        auto* deviceNo = f.window->options()->findChild<QLineEdit*>(QStringLiteral("T_DeviceNo"));
+        QVERIFY(deviceNo);
+        QCOMPARE(deviceNo->text(), QStringLiteral("01"));
+
+        QString status, tip, device;
+        bool started = false;
+        QTimer user;
+        user.setInterval(20);
+        connect(&user, &QTimer::timeout, &user, [&] {
+            auto* dlg = qobject_cast<FrmSerialIO*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            if (!started) {
+                started = true;
+                dlg->Cmd_ok->click();
+            } else if (dlg->stage() == FrmSerialIO::Stage::Reported && status.isEmpty()) {
+                status = dlg->Label1->text();
+                tip = f.cell(0)->toolTip();
+                device = deviceNo->text();
+                dlg->Cmd_ok->click();
+            }
+        });
+        user.start();
+        f.window->M_File_Read_Click();
+        user.stop();
+        QCOMPARE(status, QStringLiteral("text 180"));
+        QCOMPARE(tip, QStringLiteral("A1: type 3 >> Hall"));
+        QCOMPARE(device, QStringLiteral("07"));
     }
 
     void missingPort_data() {

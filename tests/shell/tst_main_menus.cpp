@@ -244,6 +244,27 @@ class TstMainMenus : public QObject {
         QCOMPARE(f.texts->help(10), QStringLiteral("Hjælp"));
     }
 
+    // F1 in a language without a help file shows that there is no help, not the help of
+    // the language before, and no error.
+    void languageWithoutHelpFile() {
+        MainWindowFixture f([](MainWindowFixture& fx) {
+            const QString bare = fx.env.file(QStringLiteral("Bare.dat"));
+            writeFileBytes(bare,
+                           "17,\"Hilfe\"\r\n199,\"Allgemein\"\r\n200,\"Keine Hilfe\"\r\n"
+                           "330,\"xx09300-0000\"\r\n331,\"Bare\"\r\n");
+            fx.settings.LanguageFile[1] = bare;
+            fx.settings.LanguageName[1] = QStringLiteral("Bare");
+        });
+        f.texts->HelpText[10] = QStringLiteral("English general help");
+        f.window->menus().Menu_View_Sprog[1]->trigger();
+        QCOMPARE(f.settings.CurrentLanguage, 1);
+        QCOMPARE(f.prompter.messages(), QStringList());
+        f.window->menus().Mnu_generelHelp->trigger();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].text, QStringLiteral("Keine Hilfe"));
+        QCOMPARE(f.prompter.shown[0].title, QStringLiteral("Allgemein 10"));
+    }
+
     void recentFileEntries() {
         MainWindowFixture f([](MainWindowFixture& fx) {
             fx.settings.RecentFile = {QStringLiteral("/data/house.M80"), QStringLiteral("noFolder"),

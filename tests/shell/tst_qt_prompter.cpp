@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,32 +13,11 @@
 #include "files/config_file.h"
 #include "shell/qt_prompter.h"
 #include "support/test_env.h"
+#include "when_modal.h"
 
 // The real message boxes and file dialogs, answered by a timer as a user would.
 class TstQtPrompter : public QObject {
     Q_OBJECT
-
-    // Runs act on the modal dialog once it is up, and again while it stays up (a file
-    // dialog may still be reading its folder the first time).
-    static void whenModal(const std::function<void(QWidget*)>& act) {
-        auto* timer = new QTimer(qApp);  // owned by the application if the test ends first
-        timer->setInterval(20);
-        auto target = std::make_shared<QPointer<QWidget>>();
-        auto seen = std::make_shared<bool>(false);
-        QObject::connect(timer, &QTimer::timeout, [timer, act, target, seen] {
-            if (!*seen) {
-                *target = QApplication::activeModalWidget();
-                *seen = !target->isNull();
-            }
-            if (*seen && (target->isNull() || !(*target)->isVisible())) {
-                timer->stop();
-                timer->deleteLater();
-                return;
-            }
-            if (*seen) act(*target);
-        });
-        timer->start();
-    }
 
   private slots:
     void questions() {
@@ -62,6 +42,55 @@ class TstQtPrompter : public QObject {
             [](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); });
         QCOMPARE(prompter.askYesNoCancel("Leave?", "Halvitron M2080", Prompter::Icon::None),
                  Prompter::Answer::Yes);
+    }
+
+    // A box is centred on the window that asked: the open dialog, the active window, and the
+    // main window when no window is active (a message while the program is not in front).
+    void boxCentredOnItsWindow_data() {
+        QTest::addColumn<QString>("asking");
+        QTest::newRow("active window") << QStringLiteral("active");
+        QTest::newRow("no window active") << QStringLiteral("none");
+        QTest::newRow("open dialog") << QStringLiteral("dialog");
+    }
+    void boxCentredOnItsWindow() {
+        QFETCH(QString, asking);
+        QWidget main;
+        main.setGeometry(330, 260, 420, 300);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QDialog dialog(&main);
+        dialog.setGeometry(40, 40, 300, 200);
+        QtPrompter prompter;
+        prompter.setMainWindow(&main);
+        QWidget* owner = &main;
+        if (asking == QLatin1String("dialog")) {
+            dialog.setModal(true);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            owner = &dialog;
+        } else if (asking == QLatin1String("none")) {
+            QApplication::setActiveWindow(nullptr);
+            QVERIFY(!QApplication::activeWindow());
+        } else {
+            main.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+        }
+        QRect shownAt;
+        whenModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return;
+            shownAt = box->geometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+        prompter.message(QStringLiteral("Saved."), QStringLiteral("Halvitron M2080"),
+                         Prompter::Icon::None);
+        const QPoint offset = shownAt.center() - owner->geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box at %1,%2, window centre %3,%4")
+                                .arg(shownAt.center().x())
+                                .arg(shownAt.center().y())
+                                .arg(owner->geometry().center().x())
+                                .arg(owner->geometry().center().y())));
     }
 
     void saveDialogFilterAndExtension() {
