@@ -113,6 +113,8 @@ PageIsa::PageIsa(OptionsContext& context, QWidget* parent)
     L_ISAOpmode = makeLabel(this, "L_ISAOpmode");
     Combo_ISAOpmode = new QComboBox(this);
     Combo_ISAOpmode->setObjectName(QStringLiteral("Combo_ISAOpmode"));
+    // As wide as its longest entry in each language.
+    Combo_ISAOpmode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Combo_ISAOpmode->addItems({QStringLiteral("Normal"), QStringLiteral("Auto Reset")});
     L_ISAOpmode->setBuddy(Combo_ISAOpmode);
     layout->addWidget(L_ISAOpmode, row, 0);
