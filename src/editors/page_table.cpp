@@ -6,6 +6,7 @@
 #include "editors/page_language.h"
 #include "editors/page_main_settings.h"
 #include "editors/page_realtime.h"
+#include "editors/page_setpoint.h"
 #include "editors/page_timer.h"
 #include "model/channel_types.h"
 #include "model/product.h"
@@ -29,6 +30,9 @@ const std::vector<TypePageRow>& TypePageTable() {
         {{ChannelType::Timer, ChannelType::ImpulseTimer, ChannelType::OnePulseTimer},
          &MakePage<PageTimer>},
         {{ChannelType::Realtime}, &MakePage<PageRealtime>},
+        {{ChannelType::Setpoint, ChannelType::LightSetpoint, ChannelType::WindSetpoint,
+          ChannelType::TemperatureSetpoint},
+         &MakePage<PageSetpoint>},
     };
     return rows;
 }

@@ -36,9 +36,12 @@ std::optional<double> AnalogValue::typedTenths(const QString& text) {
     return m.captured(1) == QLatin1String("-") ? -tenths : tenths;
 }
 
-QString Byte3toStr(const Block& block, int index, QChar decimalSign) {
-    const int t = AnalogValue::tenths(block, index);
-    const int magnitude = t < 0 ? -t : t;
-    return (t < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10) +
+QString AnalogValue::text(int tenths, QChar decimalSign) {
+    const int magnitude = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10) +
            decimalSign + QString::number(magnitude % 10);
+}
+
+QString Byte3toStr(const Block& block, int index, QChar decimalSign) {
+    return AnalogValue::text(AnalogValue::tenths(block, index), decimalSign);
 }

@@ -24,6 +24,11 @@ void setTenths(Block& block, int index, double tenths);
 std::optional<double> typedTenths(const QString& text);
 }  // namespace AnalogValue
 
+namespace AnalogValue {
+// Tenths with the mask "0.0" and the given decimal sign.
+QString text(int tenths, QChar decimalSign);
+}  // namespace AnalogValue
+
 // Text of the 3-byte value at byte index with the mask "0.0": at least one digit before the
 // decimal sign and exactly one after it ("-12.5", "0.0", "100000.0").
 QString Byte3toStr(const Block& block, int index, QChar decimalSign);

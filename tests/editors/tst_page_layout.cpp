@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "model/analog_value.h"
 #include "model/channel_types.h"
 #include "options_fixture.h"
 
@@ -21,6 +22,7 @@ const PageCase Pages[] = {
     {"flip-flop", PageKey::Channel, 2},     {"timer", PageKey::Channel, 3},
     {"impulse-timer", PageKey::Channel, 4}, {"one-pulse-timer", PageKey::Channel, 5},
     {"realtime", PageKey::Channel, 6},      {"master-to-come", PageKey::Channel, 7},
+    {"setpoint", PageKey::Channel, 48},     {"setpoint-lux", PageKey::Channel, 49},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
@@ -67,6 +69,9 @@ class TstPageLayout : public QObject {
                 for (int i = 11; i < 21; ++i) row[i] = (i % 5 == 2 || i % 5 == 4) ? 0xFF : 0;
             } else if (Pages[page].type >= 3 && Pages[page].type <= 5) {  // 01:30:15 and 00:00:45
                 row[1] = 0x27, row[2] = 0x15, row[7] = 45, row[15] = 12;
+            } else if (Pages[page].type >= 48) {  // every flag, the widest values
+                row[1] = 0x0F;
+                for (int at = 8; at <= 23; at += 3) AnalogValue::setTenths(row, at, -8388607);
             } else {
                 row[1] = 1;
             }
