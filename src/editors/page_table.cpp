@@ -6,6 +6,8 @@
 #include "editors/page_language.h"
 #include "editors/page_main_settings.h"
 #include "editors/page_realtime.h"
+#include "editors/page_roller_blind.h"
+#include "editors/page_roller_master.h"
 #include "editors/page_setpoint.h"
 #include "editors/page_timer.h"
 #include "model/channel_types.h"
@@ -30,6 +32,8 @@ const std::vector<TypePageRow>& TypePageTable() {
         {{ChannelType::Timer, ChannelType::ImpulseTimer, ChannelType::OnePulseTimer},
          &MakePage<PageTimer>},
         {{ChannelType::Realtime}, &MakePage<PageRealtime>},
+        {{ChannelType::RollerBlind}, &MakePage<PageRollerBlind>},
+        {{ChannelType::RollerMaster}, &MakePage<PageRollerMaster>},
         {{ChannelType::Setpoint, ChannelType::LightSetpoint, ChannelType::WindSetpoint,
           ChannelType::TemperatureSetpoint},
          &MakePage<PageSetpoint>},

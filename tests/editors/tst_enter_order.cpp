@@ -73,6 +73,23 @@ class TstEnterOrder : public QObject {
         QTest::newRow("lux meter")
             << int(PageKey::Channel) << 20 << 49 << luxLimits << none << "CHk_ExternLim"
             << QStringList{"CHk_ExternLim", "T_Setpoint_0"};
+        // Roller blind with 1000 ms reverse time (7 bus cycles on 128 channels): leaving the
+        // box stores nothing new. The event options are hidden.
+        const QList<int> reverse{2, 7, 3, 0x03, 4, 0xE8};
+        QTest::newRow("roller blind, priority up")
+            << int(PageKey::Channel) << 36 << 40 << reverse << none << ""
+            << QStringList{"T_RollUpTime", "T_RollReverse", "Chk_MitLamel", "Option1",
+                           "T_Vorrang",    "TextBeskriv",   "main"};
+        QTest::newRow("roller blind, priority down")
+            << int(PageKey::Channel) << 36 << 40 << (reverse + QList<int>{6, 255}) << none
+            << "Chk_MitLamel" << QStringList{"Chk_MitLamel", "Option2", "T_Vorrang"};
+        QTest::newRow("roller-blind master, simultaneous")
+            << int(PageKey::Channel) << 50 << 42 << none << none << ""
+            << QStringList{"TdumRM",        "O_rmSIM",     "Txt_Rm_RollTime",
+                           "Txt_RM_RevTim", "TextBeskriv", "main"};
+        QTest::newRow("roller-blind master, sequential")
+            << int(PageKey::Channel) << 50 << 42 << QList<int>{1, 255} << none << ""
+            << QStringList{"TdumRM", "O_rmSEQ", "Txt_Rm_RollTime"};
         QTest::newRow("main settings")
             << int(PageKey::MainSetup) << 0 << 0 << none << none << "C_pctime"
             << QStringList{"C_pctime",       "C_AutoSumWin",      "Combo_NoChannels",

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "editors/cell_map.h"
 #include "model/analog_value.h"
 #include "model/channel_types.h"
 #include "options_fixture.h"
@@ -23,13 +24,15 @@ const PageCase Pages[] = {
     {"impulse-timer", PageKey::Channel, 4}, {"one-pulse-timer", PageKey::Channel, 5},
     {"realtime", PageKey::Channel, 6},      {"master-to-come", PageKey::Channel, 7},
     {"setpoint", PageKey::Channel, 48},     {"setpoint-lux", PageKey::Channel, 49},
+    {"roller-blind", PageKey::Channel, 40}, {"roller-master", PageKey::Channel, 42},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
 // What the user reads or clicks.
 bool readable(const QWidget* w) {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const CellMap*>(w);
 }
 }  // namespace
 
@@ -72,6 +75,10 @@ class TstPageLayout : public QObject {
             } else if (Pages[page].type >= 48) {  // every flag, the widest values
                 row[1] = 0x0F;
                 for (int at = 8; at <= 23; at += 3) AnalogValue::setTenths(row, at, -8388607);
+            } else if (Pages[page].type == 42) {  // blinds on A1, A5 and C5, A5 controlled
+                for (int blind : {0, 4, 20}) SetChannelType(f.image, blind, 40);
+                f.image.ChannelExtra[18][0] = 0x0C;
+                row[1] = 1;
             } else {
                 row[1] = 1;
             }
@@ -99,6 +106,9 @@ class TstPageLayout : public QObject {
             if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
                 QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                          qPrintable(what + " is cut"));
+            } else if (qobject_cast<CellMap*>(w)) {
+                QVERIFY2(w->height() >= w->sizeHint().height(), qPrintable(what + " is cut"));
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what + " is clipped"));
             } else if (!qobject_cast<QLineEdit*>(w)) {
                 QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what + " is clipped"));
             }
