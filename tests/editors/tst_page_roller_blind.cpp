@@ -149,6 +149,31 @@ class TstPageRollerBlind : public QObject {
         QCOMPARE(f.image.Changed, after != before);
         if (!shown.isEmpty()) QCOMPARE(f.box(field)->text(), shown);
     }
+
+    void helpOfTheFields_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("run time") << "T_RollUpTime"
+                                  << "H1560";
+        QTest::newRow("reverse time") << "T_RollReverse"
+                                      << "H1561";
+        QTest::newRow("slats") << "Chk_MitLamel"
+                               << "H1562";
+        QTest::newRow("down") << "Option2"
+                              << "H1563";
+        QTest::newRow("priority channel") << "T_Vorrang"
+                                          << "H1564";
+    }
+    void helpOfTheFields() {
+        QFETCH(QString, field);
+        QFETCH(QString, help);
+        OptionsFixture f;
+        SetChannelType(f.image, Blind, ChannelType::RollerBlind);
+        f.openChannel(Blind, ChannelType::RollerBlind);
+        f.focus(f.w(field));
+        QTest::keyClick(f.w(field), Qt::Key_F1);
+        QCOMPARE(f.prompter.messages(), QStringList{help});
+    }
 };
 
 QTEST_MAIN(TstPageRollerBlind)

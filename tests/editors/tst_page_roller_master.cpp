@@ -213,6 +213,22 @@ class TstPageRollerMaster : public QObject {
         f.type(QStringLiteral("\r"));
         QCOMPARE(f.focused()->objectName(), QStringLiteral("Txt_Rm_RollTime"));
     }
+
+    // The map is no text box: F1 and Ctrl or Alt still work there, and change nothing.
+    void mapHelpAndWayBack() {
+        OptionsFixture f;
+        openMaster(f, 127, {0}, 0);
+        auto* map = f.w<CellMap>(QStringLiteral("TdumRM"));
+        QTest::keyClick(map, Qt::Key_F1);
+        QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("H1570")});
+        QSignalSpy back(f.form.get(), &F_options::focusToMain);
+        QTest::keyClick(map, Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(map, Qt::Key_Right, Qt::AltModifier);
+        QVERIFY(back.count() >= 2);
+        QCOMPARE(map->cursor(), 0);
+        QCOMPARE(int(f.image.ChannelExtra[Master][0]), 0);
+        QVERIFY(!f.image.Changed);
+    }
 };
 
 QTEST_MAIN(TstPageRollerMaster)

@@ -311,6 +311,41 @@ class TstPageSetpoint : public QObject {
         QCOMPARE(f.byte(60, at), byte);
         QCOMPARE(f.image.Changed, keys != QLatin1String("W"));
     }
+
+    // F1 explains the focused field; Ctrl or Alt send the focus back to the grid and type
+    // nothing into a limit box.
+    void helpAndWayBack_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("sensor kind") << "Opt_Senstype_51"
+                                     << "H1520";
+        QTest::newRow("range minimum") << "T_RangeMin"
+                                       << "H1525";
+        QTest::newRow("limit 2 high") << "T_Setpoint_3"
+                                      << "H1529";
+        QTest::newRow("variable-limit channel") << "Txt_VarLim"
+                                                << "H1531";
+        QTest::newRow("enable 2 channel") << "SensLim2Disabel"
+                                          << "H1530";
+    }
+    void helpAndWayBack() {
+        QFETCH(QString, field);
+        QFETCH(QString, help);
+        OptionsFixture f;
+        SetChannelType(f.image, 8, ChannelType::TemperatureSetpoint);
+        f.image.ChannelData[8][1] = 4;
+        f.openChannel(8, ChannelType::TemperatureSetpoint);
+        f.focus(f.w(field));
+        QTest::keyClick(f.w(field), Qt::Key_F1);
+        QCOMPARE(f.prompter.messages(), QStringList{help});
+        QSignalSpy back(f.form.get(), &F_options::focusToMain);
+        const QString shown = f.box(QStringLiteral("T_Setpoint_3"))->text();
+        QTest::keyClick(f.w(field), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(f.w(field), Qt::Key_5, Qt::AltModifier);
+        QVERIFY(back.count() >= 2);
+        QCOMPARE(f.box(QStringLiteral("T_Setpoint_3"))->text(), shown);
+        QVERIFY(!f.image.Changed);
+    }
 };
 
 QTEST_MAIN(TstPageSetpoint)
