@@ -199,24 +199,32 @@ PageSetpoint::PageSetpoint(OptionsContext& context, QWidget* parent)
               CHk_ExternLim_Enter();
               return true;
           }});
-    watch(T_RangeMin, QStringLiteral("RangeMin"), 1525, {.key = [this](const KeyPress& key) {
-              if (key.code != Vk::Enter) return false;
-              T_RangeMin_Enter();
-              return true;
-          }});
-    watch(T_RangeMax, QStringLiteral("RangeMax"), 1526, {.key = [this](const KeyPress& key) {
-              if (key.code != Vk::Enter) return false;
-              T_RangeMax_Enter();
-              return true;
-          }});
+    watch(T_RangeMin, QStringLiteral("RangeMin"), 1525,
+          {.key =
+               [this](const KeyPress& key) {
+                   if (key.code != Vk::Enter) return false;
+                   T_RangeMin_Enter();
+                   return true;
+               },
+           .leave = [this] { range_LostFocus(T_RangeMin); }});
+    watch(T_RangeMax, QStringLiteral("RangeMax"), 1526,
+          {.key =
+               [this](const KeyPress& key) {
+                   if (key.code != Vk::Enter) return false;
+                   T_RangeMax_Enter();
+                   return true;
+               },
+           .leave = [this] { range_LostFocus(T_RangeMax); }});
     static const char* const limitTags[4] = {"Lim1Low", "Lim1High", "Lim2Low", "Lim2High"};
     for (int i = 0; i < 4; ++i)
         watch(T_Setpoint[i], QLatin1String(limitTags[i]), i < 2 ? 1527 : 1529,
-              {.key = [this, i](const KeyPress& key) {
-                  if (key.code != Vk::Enter) return false;
-                  T_Setpoint_Enter(i);
-                  return true;
-              }});
+              {.key =
+                   [this, i](const KeyPress& key) {
+                       if (key.code != Vk::Enter) return false;
+                       T_Setpoint_Enter(i);
+                       return true;
+                   },
+               .leave = [this, i] { T_Setpoint_LostFocus(i); }});
     watch(Chk_NightEnable, QStringLiteral("Lim2Enable"), 1528, {.key = [this](const KeyPress& key) {
               if (key.code != Vk::Enter) return false;
               if (Chk_NightEnable->isChecked())
@@ -365,26 +373,32 @@ void PageSetpoint::CHk_ExternLim_Enter() {
         focusTo(T_Setpoint[0]);
 }
 
-void PageSetpoint::T_Setpoint_Enter(int i) {
+PageSetpoint::Taken PageSetpoint::takeLimit(int i) {
     QLineEdit* box = T_Setpoint[i];
     const std::optional<double> typed = AnalogValue::typedTenths(box->text());
-    if (!typed) {
-        refuse(box);
-        return;
-    }
+    if (!typed) return Taken::Refused;
     const int at = SetpointByte::Limits + 3 * i;
     const Range range = limitRange();
-    if (*typed < range.min || *typed > range.max) {
-        // Out of the range: the nearest end of the limit's kind, shown in red.
-        setRed(box, true);
-        ValtoByte3(i % 2 == 0 ? range.min : range.max, at);
-        box->setText(Byte3toStr(at));
-        box->selectAll();
-        return;
-    }
-    setRed(box, false);
-    ValtoByte3(*typed, at);
+    const bool inside = *typed >= range.min && *typed <= range.max;
+    // Outside the range: the nearest end of the limit's kind, shown in red.
+    ValtoByte3(inside ? *typed : (i % 2 == 0 ? range.min : range.max), at);
+    setRed(box, !inside);
     box->setText(Byte3toStr(at));
+    return inside ? Taken::Stored : Taken::Corrected;
+}
+
+void PageSetpoint::T_Setpoint_Enter(int i) {
+    QLineEdit* box = T_Setpoint[i];
+    switch (takeLimit(i)) {
+        case Taken::Refused:
+            refuse(box);
+            return;
+        case Taken::Corrected:
+            box->selectAll();
+            return;
+        case Taken::Stored:
+            break;
+    }
     switch (i) {
         case 0:
             focusTo(T_Setpoint[1]);
@@ -402,6 +416,34 @@ void PageSetpoint::T_Setpoint_Enter(int i) {
                 description->focusDescription();
             break;
     }
+}
+
+bool PageSetpoint::isSetpoint() const {
+    const std::uint8_t type = image.type(ch);
+    return type >= ChannelType::Setpoint && type <= ChannelType::TemperatureSetpoint;
+}
+
+void PageSetpoint::T_Setpoint_LostFocus(int i) {
+    // A value typed and left without Enter is taken as well; a text that is no number gives
+    // way to the stored value, so the box never shows what the image does not hold.
+    const int at = SetpointByte::Limits + 3 * i;
+    if (!isSetpoint() || T_Setpoint[i]->text() == Byte3toStr(at)) return;
+    if (takeLimit(i) == Taken::Refused) T_Setpoint[i]->setText(Byte3toStr(at));
+}
+
+void PageSetpoint::range_LostFocus(QLineEdit* box) {
+    if (!isSetpoint() || image.type(ch) == ChannelType::LightSetpoint) return;
+    const bool min = box == T_RangeMin;
+    const int at = min ? SetpointByte::RangeMin : SetpointByte::RangeMax;
+    if (box->text() == Byte3toStr(at)) return;
+    if (min)
+        CheckRmin(box->text());
+    else
+        CheckRmax(box->text(), AnalogValue::tenths(image.ChannelData[ch], SetpointByte::RangeMin));
+    // The boxes show the stored range again, which is no refusal.
+    setRed(box, false);
+    if (!min) setRed(T_RangeMin, false);
+    box->setText(Byte3toStr(at));
 }
 
 namespace {

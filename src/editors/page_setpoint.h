@@ -31,8 +31,16 @@ class PageSetpoint : public OptionsPage {
         int max;
     };
 
+    // What became of a typed limit.
+    enum class Taken { Refused, Corrected, Stored };
+
     void Opt_Senstype_Click(std::uint8_t code);
+    Taken takeLimit(int i);
     void T_Setpoint_Enter(int i);
+    void T_Setpoint_LostFocus(int i);
+    void range_LostFocus(QLineEdit* box);
+    // False once the main window has given the page's channel another type.
+    bool isSetpoint() const;
     void T_RangeMin_Enter();
     void T_RangeMax_Enter();
     // Store the typed range ends; false when the text was refused.

@@ -346,6 +346,66 @@ class TstPageSetpoint : public QObject {
         QCOMPARE(f.box(QStringLiteral("T_Setpoint_3"))->text(), shown);
         QVERIFY(!f.image.Changed);
     }
+
+    // A value typed and left without Enter is taken like Enter would take it; a text that is
+    // no number gives way to the stored value, so no box shows what the image does not hold.
+    void leavingWithoutEnter_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("tenths");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("limit in range") << "T_Setpoint_0"
+                                        << "33,3" << Limit << 333 << "33.3" << false;
+        QTest::newRow("limit above the range") << "T_Setpoint_1"
+                                               << "200" << Limit + 3 << 1000 << "100.0" << true;
+        QTest::newRow("limit abc") << "T_Setpoint_0"
+                                   << "abc" << Limit << 250 << "25.0" << false;
+        QTest::newRow("limit unchanged") << "T_Setpoint_0"
+                                         << "" << Limit << 250 << "25.0" << false;
+        QTest::newRow("range minimum") << "T_RangeMin"
+                                       << "-5" << RangeMin << -50 << "-5.0" << false;
+        QTest::newRow("range minimum too large") << "T_RangeMin"
+                                                 << "900000" << RangeMin << 0 << "0.0" << false;
+        QTest::newRow("range maximum below the minimum")
+            << "T_RangeMax"
+            << "-1" << RangeMax << 1000 << "100.0" << false;
+        QTest::newRow("range maximum") << "T_RangeMax"
+                                       << "99.9" << RangeMax << 999 << "99.9" << false;
+    }
+    void leavingWithoutEnter() {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(int, at);
+        QFETCH(int, tenths);
+        QFETCH(QString, shown);
+        QFETCH(bool, red);
+        OptionsFixture f;
+        SetChannelType(f.image, 40, ChannelType::Setpoint);
+        AnalogValue::setTenths(f.image.ChannelData[40], RangeMax, 1000);
+        AnalogValue::setTenths(f.image.ChannelData[40], Limit, 250);
+        f.openChannel(40, ChannelType::Setpoint);
+        f.typeInto(f.w(box), keys);
+        f.focus(f.w(QStringLiteral("SensDisabel")));
+        QCOMPARE(AnalogValue::tenths(f.image.ChannelData[40], at), tenths);
+        QCOMPARE(f.box(box)->text(), shown);
+        QCOMPARE(::red(f.w(box)), red);
+        QCOMPARE(f.prompter.beeps, 0);
+    }
+
+    // A box left after the main window gave the channel another type writes nothing there.
+    void leavingAfterTheTypeChanged() {
+        OptionsFixture f;
+        SetChannelType(f.image, 40, ChannelType::Setpoint);
+        AnalogValue::setTenths(f.image.ChannelData[40], RangeMax, 1000);
+        f.openChannel(40, ChannelType::Setpoint);
+        f.typeInto(f.w(QStringLiteral("T_Setpoint_0")), QStringLiteral("50"));
+        SetChannelType(f.image, 40, ChannelType::Timer);
+        const Block timer = f.image.ChannelData[40];
+        f.form->Update_Option_Form_elements();
+        QCOMPARE(f.image.ChannelData[40], timer);
+    }
 };
 
 QTEST_MAIN(TstPageSetpoint)
