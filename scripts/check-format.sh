@@ -12,7 +12,7 @@ fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     files=$(git ls-files '*.cpp' '*.h')
 else
-    files=$(find src tools tests bench -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+    files=$(find src tools tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 fi
 
 bad=""

@@ -72,6 +72,7 @@ KeyPress ToKeyPress(const QKeyEvent& event) {
             key.code = keypad ? Vk::Divide : Vk::Slash;
             break;
         case Qt::Key_Backslash:
+        case Qt::Key_Less:  // the key beside the left Shift on German and Danish keyboards
             key.code = Vk::Oem102;
             key.shift = false;
             break;

@@ -33,5 +33,5 @@ struct KeyPress {
 
 // Layout-dependent keys are mapped by the character they produce: '+' plain (187), '-' (189),
 // '/' (191, what Shift with a digit gives on the keyboards served: the rising edge of a logic
-// input; never a digit), '\' as the extra key beside left Shift (226).
+// input; never a digit), '\' and '<' (the extra key beside left Shift) as 226.
 KeyPress ToKeyPress(const QKeyEvent& event);

@@ -22,19 +22,22 @@ Record readRecord(ValueReader& in) {
 }
 
 // Reads up to count records; a record with an empty number counts but is skipped. fn gets
-// whether the number is numeric, the number and the text, and returns false to stop.
+// whether the number is numeric, the number and the text, and returns false to stop. False when
+// a text is too long for any window, which only a damaged file holds.
 template <typename Fn>
-void forEachRecord(const QByteArray& data, int count, Fn fn) {
+bool forEachRecord(const QByteArray& data, int count, Fn fn) {
     ValueReader in(data);
     for (int i = 0; i < count; ++i) {
         const Record record = readRecord(in);
-        if (!record.present) return;
+        if (!record.present) return true;
+        if (record.text.size() > LanguageTable::MaxTextLength) return false;
         const QString number = record.number.trimmed();
         if (number.isEmpty()) continue;
         bool numeric = false;
         const int n = number.toInt(&numeric);
-        if (!fn(numeric, n, record.text)) return;
+        if (!fn(numeric, n, record.text)) return true;
     }
+    return true;
 }
 
 }  // namespace
@@ -70,13 +73,14 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
     std::fill_n(target, maxno + 1, QString());
 
     bool bad = false;
-    forEachRecord(data, maxno + 1, [&](bool numeric, int n, const QString& text) {
-        if (!numeric || n > maxno)
-            bad = true;
-        else if (n >= 0)
-            target[n] = text;
-        return !bad;
-    });
+    if (!forEachRecord(data, maxno + 1, [&](bool numeric, int n, const QString& text) {
+            if (!numeric || n > maxno)
+                bad = true;
+            else if (n >= 0)
+                target[n] = text;
+            return !bad;
+        }))
+        bad = true;
     if (bad) {
         prompter.message(badMessage, QString(), Prompter::Icon::None);
         return false;
@@ -111,16 +115,17 @@ bool CheckLanguageFile(AppSettings& settings, const QString& path, int slot, Pro
     bool has331 = false;
     QString name;
     if (ok) {
-        forEachRecord(data, LanguageTable::MaxText + 1,
-                      [&](bool numeric, int n, const QString& text) {
-                          if (!numeric || n < 0 || n > LanguageTable::MaxText) ok = false;
-                          if (n == 330 && text == QLatin1String("xx09300-0000")) has330 = true;
-                          if (n == 331 && !text.isEmpty()) {
-                              has331 = true;
-                              name = text;
-                          }
-                          return ok;
-                      });
+        const bool wellFormed = forEachRecord(
+            data, LanguageTable::MaxText + 1, [&](bool numeric, int n, const QString& text) {
+                if (!numeric || n < 0 || n > LanguageTable::MaxText) ok = false;
+                if (n == 330 && text == QLatin1String("xx09300-0000")) has330 = true;
+                if (n == 331 && !text.isEmpty()) {
+                    has331 = true;
+                    name = text;
+                }
+                return ok;
+            });
+        ok = ok && wellFormed;
     }
     if (ok && has330 && has331 && slot >= 0 && slot <= 2) {
         settings.LanguageName[slot] = name;

@@ -10,6 +10,9 @@
 struct LanguageTable {
     static constexpr int MaxText = 400;
     static constexpr int MaxHelp = 2000;
+    // More than any window shows: the longest shipped help text has under 1,800 characters. A
+    // longer text marks the file as damaged.
+    static constexpr int MaxTextLength = 4000;
     std::array<QString, MaxText + 1> LangText;
     std::array<QString, MaxHelp + 1> HelpText;
 

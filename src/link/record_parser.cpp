@@ -22,9 +22,17 @@ void RecordParser::fail(int code) {
 
 void RecordParser::Put_to_MemMap(char c) {
     const auto code = static_cast<unsigned char>(c);
-    if (code == ':')
+    // Whatever follows the end record is not part of the answer, however the line splits it.
+    if (endComplete_) return;
+    if (code == ':') {
+        // A record that has not reached its checksum is cut short: it counts as bad, since
+        // its range would otherwise stay zero in a read that looks good.
+        if (ParseState != 0) fail(CutShort);
         ParseState = 0;
-    else if (code >= '0' && code <= '9')
+    } else if (ParseState == 0) {
+        // Line ends, blank lines and noise between records are no record at all.
+        return;
+    } else if (code >= '0' && code <= '9')
         Nibble = code & 15;
     else if (code >= 'A' && code <= 'F')
         Nibble = code - 55;

@@ -7,7 +7,9 @@
 
 // Put_to_MemMap: the character-by-character parser of the records a module sends in answer
 // to the read request. A record is copied into the module copy only when its checksum adds up;
-// a ":" always starts a new record, so a damaged record costs only itself.
+// only a ":" starts a record, so line ends and noise between records are skipped, and a
+// damaged record costs only itself (though it spoils the read). Nothing after the end record's
+// checksum is taken.
 class RecordParser {
   public:
     // Status codes of a read (ReadStatus).
@@ -17,6 +19,7 @@ class RecordParser {
         BadAddress = 3,   // address high byte above 0x50
         BadType = 4,      // a record type other than 0 or 1
         BadChecksum = 5,  // the bytes of a record did not add up
+        CutShort = 6,     // a ":" arrived before the record's checksum
         Complete = 10,    // set by the transfer, never by the parser
     };
 
@@ -27,9 +30,9 @@ class RecordParser {
     // Feeds one received character (its 8-bit code).
     void Put_to_MemMap(char c);
 
-    int status() const { return status_; }       // last status code set since reset (0, 2..5)
+    int status() const { return status_; }       // last status code set since reset (0, 2..6)
     bool endSeen() const { return endSeen_; }    // EndSeen: the end record's type field arrived
-    bool badRecordSeen() const { return bad_; }  // any of the statuses 2..5 since reset
+    bool badRecordSeen() const { return bad_; }  // any of the statuses 2..6 since reset
     // The read is good when the end record arrived and no record was bad.
     bool readComplete() const { return endSeen_ && !bad_; }
     // The end record's checksum has been taken too, so a damaged end record is known.

@@ -1,16 +1,9 @@
 #include "model/channel_text.h"
 
-namespace {
-// Mode bits of the operator byte of a logic line: inverted and edge, for each input.
-struct InputMode {
-    int mask;
-    int inverted;
-    int rising;
-};
-constexpr InputMode Input1{160, 32, 128};
-constexpr InputMode Input2{80, 16, 64};
+#include "model/logic_line.h"
 
-QString prefixOf(int chmode, const InputMode& input) {
+namespace {
+QString prefixOf(int chmode, const LogicMode::InputBits& input) {
     const int bits = chmode & input.mask;
     if (bits == 0) return QStringLiteral("  ");
     if (bits == input.inverted) return QStringLiteral("--");
@@ -23,9 +16,9 @@ QString LogicChannel(int value, int chmode, int oi1i2) {
     if (value >= ChannelRef::NoneFirst) return QStringLiteral("-----");
     QString prefix;
     if (oi1i2 == 1)
-        prefix = prefixOf(chmode, Input1);
+        prefix = prefixOf(chmode, LogicMode::Input1Bits);
     else if (oi1i2 == 2)
-        prefix = prefixOf(chmode, Input2);
+        prefix = prefixOf(chmode, LogicMode::Input2Bits);
     const QChar digit = QChar(char16_t(u'1' + (value & 7)));
     if (value >= ChannelRef::PseudoFirst) {
         static const char16_t pseudo[] = {u'X', u'Y', u'Z', u'W'};

@@ -57,4 +57,15 @@ inline constexpr int HolidayPeriodCount = 16;
 // Values of EventOutput.
 inline constexpr int EventOutputPrinter = 0;
 inline constexpr int EventOutputSms = 1;
+
+// Bits of CommonSirenSources: the alarms that sound the common siren; bits 4..7 stay 0.
+inline constexpr int CommonSirenWater = 1;
+inline constexpr int CommonSirenIntruder = 2;
+inline constexpr int CommonSirenSmoke = 4;
+inline constexpr int CommonSirenIsa = 8;
+// IsaSirenTime of an ISA alarm that sounds no siren.
+inline constexpr int IsaSirenTimeNone = 255;
+// Values of IsaOperationMode; a reset input anywhere forces Normal.
+inline constexpr int IsaModeNormal = 0;
+inline constexpr int IsaModeAutoReset = 1;
 }  // namespace SettingsByte

@@ -90,6 +90,40 @@ class TstEnterOrder : public QObject {
         QTest::newRow("roller-blind master, sequential")
             << int(PageKey::Channel) << 50 << 42 << QList<int>{1, 255} << none << ""
             << QStringList{"TdumRM", "O_rmSEQ", "Txt_Rm_RollTime"};
+        QTest::newRow("water detector")
+            << int(PageKey::Channel) << 9 << 14 << none << none << ""
+            << QStringList{"O_vand_14", "T_VandDisable", "TextBeskriv", "Check1", "Check2", "main"};
+        QTest::newRow("water siren") << int(PageKey::Channel) << 9 << 17 << none << none << ""
+                                     << QStringList{"O_vand_17", "T_VandsireneTid", "TextBeskriv"};
+        QTest::newRow("smoke reset") << int(PageKey::Channel) << 9 << 21 << none << none << ""
+                                     << QStringList{"O_røg_21", "T_RøgReset", "TextBeskriv"};
+        QTest::newRow("smoke call-out") << int(PageKey::Channel) << 9 << 23 << none << none << ""
+                                        << QStringList{"O_røg_23", "T_RøgViderTid", "TextBeskriv"};
+        QTest::newRow("common siren") << int(PageKey::Channel) << 9 << 24 << none << none << ""
+                                      << QStringList{"C_FællesSirene_0",
+                                                     "C_FællesSirene_1",
+                                                     "C_FællesSirene_2",
+                                                     "C_FællesSirene_3",
+                                                     "T_FællessireneTid_0",
+                                                     "T_FællessireneTid_1",
+                                                     "T_FællessireneTid_2",
+                                                     "T_FællessireneTid_3",
+                                                     "TextBeskriv",
+                                                     "Check1",
+                                                     "Check2",
+                                                     "main"};
+        QTest::newRow("ISA detector")
+            << int(PageKey::Channel) << 9 << 33 << none << none << ""
+            << QStringList{"O_ISA_33",    "T_ISADisable", "T_ISAondelay", "Combo_ISAOpmode",
+                           "TextBeskriv", "Check1",       "Check2",       "main"};
+        QTest::newRow("ISA siren")
+            << int(PageKey::Channel) << 9 << 37 << none << none << ""
+            << QStringList{"O_ISA_37", "T_ISAsirenetid", "Combo_ISAOpmode", "TextBeskriv"};
+        QTest::newRow("ISA lamp test") << int(PageKey::Channel) << 9 << 36 << none << none << ""
+                                       << QStringList{"O_ISA_36", "Combo_ISAOpmode", "TextBeskriv"};
+        // The reset input holds the operation mode, so Enter passes it by.
+        QTest::newRow("ISA reset") << int(PageKey::Channel) << 9 << 35 << none << none << ""
+                                   << QStringList{"O_ISA_35", "TextBeskriv"};
         QTest::newRow("main settings")
             << int(PageKey::MainSetup) << 0 << 0 << none << none << "C_pctime"
             << QStringList{"C_pctime",       "C_AutoSumWin",      "Combo_NoChannels",
@@ -107,6 +141,27 @@ class TstEnterOrder : public QObject {
             << QList<int>{156, 0x04, 157, 0x01, 158, 0x04, 159, 0x30} << "T_MonthStart_15"
             << QStringList{"T_MonthStart_15", "T_DateStart_15", "T_MonthEnd_15", "T_DateEnd_15",
                            "T_MonthStart_0"};
+        QTest::newRow("logic, along a line")
+            << int(PageKey::Logic) << 0 << 0 << none << none << ""
+            << QStringList{"T_LogicOut_0", "T_logicIn1_0", "T_logicOPR_0", "T_logicIn2_0",
+                           "T_LogicOut_1"};
+        QTest::newRow("logic, last line")
+            << int(PageKey::Logic) << 0 << 0 << none << none << "T_LogicOut_7"
+            << QStringList{"T_LogicOut_7", "T_logicIn1_7", "T_logicOPR_7", "T_logicIn2_7",
+                           "T_LogicDescription"};
+        // Settings 14 dial-out method, 53 password switch, 54 dial-in restriction.
+        QTest::newRow("sms, switches off")
+            << int(PageKey::SmsSetup) << 0 << 0 << none << none << ""
+            << QStringList{"Txt_PhoneNo_0",   "Txt_PhoneNo_1",  "Txt_PhoneNo_2",
+                           "Txt_PhoneNo_3",   "Txt_SmsIdInfo",  "Combo_DialOutMethod",
+                           "Chk_saftyDialin", "Chk_saftyPASSW", "Txt_PhoneNo_0"};
+        QTest::newRow("sms, switches on")
+            << int(PageKey::SmsSetup) << 0 << 0 << none << QList<int>{14, 1, 53, 1, 54, 1} << ""
+            << QStringList{"Txt_PhoneNo_0",   "Txt_PhoneNo_1",      "Txt_PhoneNo_2",
+                           "Txt_PhoneNo_3",   "Txt_SmsIdInfo",      "Combo_DialOutMethod",
+                           "txt_SmsRespTime", "Chk_saftyDialin",    "Txt_PhoneNo_4",
+                           "Txt_PhoneNo_5",   "Txt_PhoneNo_6",      "Txt_PhoneNo_7",
+                           "Chk_saftyPASSW",  "Txt_DialInPassword", "Txt_PhoneNo_0"};
     }
     void enterOrder() {
         QFETCH(int, key);

@@ -25,6 +25,8 @@ class TstKeyCodes : public QObject {
         QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << "-" << 189 << -1 << false;
         QTest::newRow("keypad minus") << int(Qt::Key_Minus) << kp << "-" << 109 << -1 << false;
         QTest::newRow("backslash") << int(Qt::Key_Backslash) << 0 << "\\" << 226 << -1 << false;
+        QTest::newRow("less than, beside left Shift")
+            << int(Qt::Key_Less) << 0 << "<" << 226 << -1 << false;
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << 112 << -1 << false;
         QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "\r" << 13 << -1 << false;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << kp << "\r" << 13 << -1 << false;

@@ -12,8 +12,9 @@
 
 namespace {
 const QStringList Frames = {
-    "Frame_Welcome", "Frame_Main_Setup",        "Frame_Holiday_Setup", "Frame_SelectLanguage",
-    "F_beskrivelse", "Frame_BasicChtype_Setup", "Frame_Timer_Setup",   "Frame_RealTime_Setup"};
+    "Frame_Welcome",     "Frame_Main_Setup",        "Frame_Holiday_Setup", "Frame_SelectLanguage",
+    "F_beskrivelse",     "Frame_BasicChtype_Setup", "Frame_Timer_Setup",   "Frame_RealTime_Setup",
+    "Frame_Logic_Setup", "Frame_SMS_Setup"};
 
 QStringList visibleFrames(const OptionsFixture& f) {
     QStringList shown;
@@ -39,9 +40,9 @@ class TstOptionsForm : public QObject {
         row("main", PageKey::MainSetup) << QStringList{"Frame_Main_Setup"} << "T9";
         row("holiday", PageKey::Holiday) << QStringList{"Frame_Holiday_Setup"} << "T14";
         row("language", PageKey::SetLanguage) << QStringList{"Frame_SelectLanguage"} << "T15 T12";
-        row("logic, no page yet", PageKey::Logic) << QStringList{} << "T10";
+        row("logic", PageKey::Logic) << QStringList{"Frame_Logic_Setup"} << "T10";
         row("exchange, no page yet", PageKey::Exchange) << QStringList{} << "T306";
-        row("sms, no page yet", PageKey::SmsSetup) << QStringList{} << "T210";
+        row("sms", PageKey::SmsSetup) << QStringList{"Frame_SMS_Setup"} << "T210";
         row("channel", PageKey::Channel)
             << QStringList{"F_beskrivelse", "Frame_Timer_Setup"} << "C3   T103";
     }
@@ -123,6 +124,20 @@ class TstOptionsForm : public QObject {
         f.form->Update_Option_Form_elements();
         f.focus(f.w(QStringLiteral("T_generelBeskriv")));
         f.focus(f.w(QStringLiteral("C_pctime")));
+        f.image.LogicText[0] = QString(300, QLatin1Char('y'));
+        f.image.SmsIdInfo = QString(40, QLatin1Char('z'));
+        f.image.SmsText[0] = QString(20, QLatin1Char('5'));
+        f.form->setPageKey(PageKey::Logic);
+        f.form->Update_Option_Form_elements();
+        f.focus(f.w(QStringLiteral("T_LogicDescription")));
+        f.focus(f.w(QStringLiteral("T_LogicOut_0")));
+        f.form->setPageKey(PageKey::SmsSetup);
+        f.form->Update_Option_Form_elements();
+        f.focus(f.w(QStringLiteral("Txt_SmsIdInfo")));
+        f.focus(f.w(QStringLiteral("Combo_DialOutMethod")));
+        QCOMPARE(f.image.LogicText[0].size(), 300);
+        QCOMPARE(f.image.SmsIdInfo.size(), 40);
+        QCOMPARE(f.image.SmsText[0].size(), 20);
         QVERIFY(!f.image.Changed);
         QCOMPARE(f.image.ChannelText[5].size(), 40);
         QCOMPARE(f.image.LogicText[8].size(), 300);
@@ -154,6 +169,18 @@ class TstOptionsForm : public QObject {
         QTest::newRow("description") << int(PageKey::Channel) << "TextBeskriv"
                                      << "H100"
                                      << "T17";
+        QTest::newRow("logic input") << int(PageKey::Logic) << "T_logicIn2_5"
+                                     << "H1742"
+                                     << "T17";
+        QTest::newRow("block notes") << int(PageKey::Logic) << "T_LogicDescription"
+                                     << "H1744"
+                                     << "T17";
+        QTest::newRow("recipient number") << int(PageKey::SmsSetup) << "Txt_PhoneNo_2"
+                                          << "H1780"
+                                          << "T17";
+        QTest::newRow("dial-out method") << int(PageKey::SmsSetup) << "Combo_DialOutMethod"
+                                         << "H1782"
+                                         << "T17";
         QTest::newRow("about page") << int(PageKey::About) << ""
                                     << "H1860"
                                     << "T17";

@@ -17,14 +17,32 @@ struct PageCase {
     int type;  // for the channel page
 };
 const PageCase Pages[] = {
-    {"about", PageKey::About, 0},           {"main-settings", PageKey::MainSetup, 0},
-    {"holiday", PageKey::Holiday, 0},       {"language", PageKey::SetLanguage, 0},
-    {"mono", PageKey::Channel, 0},          {"blank", PageKey::Channel, 1},
-    {"flip-flop", PageKey::Channel, 2},     {"timer", PageKey::Channel, 3},
-    {"impulse-timer", PageKey::Channel, 4}, {"one-pulse-timer", PageKey::Channel, 5},
-    {"realtime", PageKey::Channel, 6},      {"master-to-come", PageKey::Channel, 7},
-    {"setpoint", PageKey::Channel, 48},     {"setpoint-lux", PageKey::Channel, 49},
-    {"roller-blind", PageKey::Channel, 40}, {"roller-master", PageKey::Channel, 42},
+    {"about", PageKey::About, 0},
+    {"main-settings", PageKey::MainSetup, 0},
+    {"holiday", PageKey::Holiday, 0},
+    {"language", PageKey::SetLanguage, 0},
+    {"mono", PageKey::Channel, 0},
+    {"blank", PageKey::Channel, 1},
+    {"flip-flop", PageKey::Channel, 2},
+    {"timer", PageKey::Channel, 3},
+    {"impulse-timer", PageKey::Channel, 4},
+    {"one-pulse-timer", PageKey::Channel, 5},
+    {"realtime", PageKey::Channel, 6},
+    {"master-to-come", PageKey::Channel, 7},
+    {"water-detector", PageKey::Channel, 14},
+    {"water-siren", PageKey::Channel, 17},
+    {"smoke-reset", PageKey::Channel, 21},
+    {"smoke-call-out", PageKey::Channel, 23},
+    {"common-siren", PageKey::Channel, 24},
+    {"isa-detector", PageKey::Channel, 32},
+    {"isa-siren", PageKey::Channel, 37},
+    {"isa-acknowledge", PageKey::Channel, 34},
+    {"logic", PageKey::Logic, 0},
+    {"sms", PageKey::SmsSetup, 0},
+    {"setpoint", PageKey::Channel, 48},
+    {"setpoint-lux", PageKey::Channel, 49},
+    {"roller-blind", PageKey::Channel, 40},
+    {"roller-master", PageKey::Channel, 42},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
@@ -87,6 +105,15 @@ class TstPageLayout : public QObject {
         f.image.MainSettings[97] = 0x24;
         f.image.MainSettings[98] = 0x01;
         f.image.MainSettings[99] = 0x02;
+        f.image.LogicLine[0] = {10, 0, 129, 0xA4};  // And, B3, falling A1, plain X2
+        f.image.LogicLine[1] = {127, 152, 3, 0x5C};
+        f.image.LogicText[0] = QStringLiteral("Hall light after dark\r\nonly on weekdays");
+        for (int i = 0; i < 8; ++i) f.image.SmsText[i] = QStringLiteral("+451234567890123");
+        f.image.SmsText[8] = QStringLiteral("1234");
+        f.image.SmsIdInfo = QStringLiteral("Summer house, Skagen, main gate");
+        f.image.MainSettings[14] = 1;  // dial-out method with a response time
+        f.image.MainSettings[53] = 1;
+        f.image.MainSettings[54] = 1;
         f.open(Pages[page].key);
         QCoreApplication::processEvents();
 

@@ -97,10 +97,9 @@ class TstLanguage : public QObject {
         QFETCH(qint64, size);
         QFETCH(bool, taken);
         TestEnv env;
-        // A sound file, filled up to the size with one long text.
+        // A sound file, filled up to the size with blanks.
         const QByteArray sound = validFile();
-        const QByteArray file =
-            sound + "6,\"" + QByteArray(size - sound.size() - 6, 'x') + "\"\r\n";
+        const QByteArray file = sound + QByteArray(size - sound.size(), ' ');
         QCOMPARE(file.size(), size);
         writeFileBytes(env.file("Big.dat"), file);
         const QByteArray help = "10,\"Help\"\r\n";
@@ -116,7 +115,6 @@ class TstLanguage : public QObject {
         QCOMPARE(LoadLanguage(table, settings, 1, 0, 400, prompter, nullptr), taken);
         QCOMPARE(LoadLanguage(table, settings, 1, 1, 2000, prompter, nullptr), taken);
         QCOMPARE(table.text(1), taken ? QStringLiteral("File") : QStringLiteral("kept"));
-        QCOMPARE(table.text(6).size(), taken ? size - sound.size() - 6 : 0);
         QCOMPARE(table.help(10), taken ? QStringLiteral("Help") : QStringLiteral("kept help"));
         QCOMPARE(settings.CurrentLanguage, taken ? 1 : 0);
         QCOMPARE(prompter.messages(),
@@ -127,6 +125,37 @@ class TstLanguage : public QObject {
         AppSettings chosen;
         QCOMPARE(CheckLanguageFile(chosen, env.file("Big.dat"), 2, prompter), taken);
         QCOMPARE(chosen.LanguageFile[2], taken ? env.file("Big.dat") : QString());
+    }
+
+    // The limit lets a single text of four million characters through; no window shows that,
+    // so a text longer than any window could show marks the file as damaged.
+    void overlongText_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("4000") << 4000 << true;
+        QTest::newRow("4001") << 4001 << false;
+    }
+    void overlongText() {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        TestEnv env;
+        const QByteArray text = "\"" + QByteArray(length, 'x') + "\"\r\n";
+        writeFileBytes(env.file("Long.dat"), validFile() + "6," + text);
+        writeFileBytes(env.file("Lon_hlp.dat"), "10," + text);
+
+        AppSettings settings;
+        settings.LanguageFile[1] = env.file("Long.dat");
+        LanguageTable table;
+        table.LangText[1] = QStringLiteral("kept");
+        table.HelpText[10] = QStringLiteral("kept help");
+        ScriptedPrompter prompter;
+        QCOMPARE(LoadLanguage(table, settings, 1, 0, 400, prompter, nullptr), taken);
+        QCOMPARE(LoadLanguage(table, settings, 1, 1, 2000, prompter, nullptr), taken);
+        QCOMPARE(table.text(6).size(), taken ? length : 0);
+        QCOMPARE(table.help(10).size(), taken ? length : 0);
+        QCOMPARE(prompter.messages().size(), taken ? 0 : 2);
+        AppSettings chosen;
+        QCOMPARE(CheckLanguageFile(chosen, env.file("Long.dat"), 2, prompter), taken);
     }
 
     void checkLanguageFile_data() {

@@ -34,8 +34,10 @@ class TstRecordParser : public QObject {
         QTest::newRow("second record after a damaged one")
             << QByteArray(":0100000001FF\r\n:0120200042") + "7D" + "\r\n"
             << 0x2020 << 0x42 << 5;
-        QTest::newRow("cut record resynchronises on colon")
-            << QByteArray(":01002:0120200042") + "7D" << 0x2020 << 0x42 << 0;
+        QTest::newRow("cut record is bad, the next one still stored")
+            << QByteArray(":01002:0120200042") + "7D" << 0x2020 << 0x42 << 6;
+        QTest::newRow("noise before a record")
+            << QByteArray("\r\n\n x\r:0100000001FE") << 0 << 1 << 0;
         QTest::newRow("address above 0x50") << record(0x5100, {7}) << 0x5100 << -1 << 3;
         QTest::newRow("highest address")
             << record(0x50E0, std::vector<std::uint8_t>(32, 9)) << 0x50FF << 9 << 0;
@@ -116,8 +118,58 @@ class TstRecordParser : public QObject {
         // Long records (up to 255 bytes) and high addresses come by; none may be stored.
         QVERIFY(parser.badRecordSeen());
         for (int a = 0x5120; a < MemoryMap::Size; ++a) QCOMPARE(int(image->MemMap[a]), 0);
+        // Garbage that holds an end record ends the intake; otherwise the next record counts.
         feed(parser, ":0100000001FE");
-        QCOMPARE(int(image->MemMap[0]), 1);
+        QCOMPARE(int(image->MemMap[0]), parser.endRecordComplete() ? 0 : 1);
+    }
+
+    // One answer, framed in different ways: whatever lies between the records and after the end
+    // record, the same records are stored and nothing after the end.
+    void answerFramings_data() {
+        QTest::addColumn<QByteArray>("between");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("good");
+        QTest::addColumn<bool>("spoiled");  // a bad record inserted between the good ones
+        QTest::newRow("plain CR LF") << QByteArray("\r\n") << QByteArray() << true << false;
+        QTest::newRow("blank lines")
+            << QByteArray("\r\n\r\n") << QByteArray("\r\n\r\n") << true << false;
+        QTest::newRow("CR LF LF") << QByteArray("\r\n\n") << QByteArray("\n") << true << false;
+        QTest::newRow("stray CR") << QByteArray("\r\r\n") << QByteArray("\r") << true << false;
+        QTest::newRow("noise") << QByteArray("\r\nFF 12\x07\xB0\r\n") << QByteArray("zz99") << true
+                               << false;
+        QTest::newRow("records after the end record")
+            << QByteArray("\r\n") << QByteArray(":0100400077") + "48\r\n"
+            << true << false;
+        QTest::newRow("bad checksum between good records")
+            << QByteArray("\r\n") << QByteArray() << false << true;
+    }
+    void answerFramings() {
+        QFETCH(QByteArray, between);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, good);
+        QFETCH(bool, spoiled);
+        const std::vector<QByteArray> records = {
+            record(0x0000, std::vector<std::uint8_t>(32, 0x11)),
+            record(0x1230, {1, 2, 3, 4}),
+            record(0x3A00, std::vector<std::uint8_t>(16, 0x22)),
+        };
+        QByteArray answer;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            answer += records[i] + between;
+            if (spoiled && i == 0) answer += QByteArray(":0100200002DE") + between;
+        }
+        answer += HexRecord::EndRecord + after;
+
+        auto image = newImage();
+        RecordParser parser(image->MemMap);
+        parser.reset();
+        feed(parser, answer);
+        QCOMPARE(parser.readComplete(), good);
+        QCOMPARE(parser.recordsStored(), int(records.size()));
+        QCOMPARE(int(image->MemMap[0x0000]), 0x11);
+        QCOMPARE(int(image->MemMap[0x1233]), 4);
+        QCOMPARE(int(image->MemMap[0x3A0F]), 0x22);
+        QCOMPARE(int(image->MemMap[0x0040]), 0);  // the record after the end is not taken
     }
 
     void lastChannelReadAsZeroBecomes127_data() {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTest>
@@ -86,8 +87,8 @@ QStringList readBackTables(const ConfigImage& im) {
 }
 
 // The data records of a module's answer to a read, without the end record: an empty memory of
-// firmware 0x0300 with "N" as the first channel's description.
-QByteArray moduleDataRecords() {
+// firmware 0x0300 with "N" as the first channel's description. between follows every record.
+QByteArray moduleDataRecords(const QByteArray& between = {}) {
     ConfigImage module;
     NewConfig(module);
     module.MemMap.fill(0);
@@ -97,7 +98,8 @@ QByteArray moduleDataRecords() {
     for (int address = 0; address < MemoryMap::ReadEnd; address += 32)
         records +=
             HexRecord::build(static_cast<std::uint16_t>(address),
-                             std::span<const std::uint8_t>(module.MemMap).subspan(address, 32));
+                             std::span<const std::uint8_t>(module.MemMap).subspan(address, 32)) +
+            between;
     return records;
 }
 
@@ -194,6 +196,17 @@ class TstTransferE2e : public QObject {
         const QStringList back = readBackTables(*reader.image);
         QCOMPARE(back.size(), sent.size());
         for (int i = 0; i < sent.size(); ++i) QCOMPARE(back[i], sent[i]);
+    }
+
+    void noisyLineReadsBackTheSame() {
+        ModuleSim sim({QStringLiteral("--noise")});
+        QVERIFY2(sim.ok(), "m2080sim did not start");
+        Rig writer(sendableImage(), sim.path());
+        QVERIFY(writer.write().success);
+        Rig reader(newImage(), sim.path());
+        const TransferResult read = reader.read();
+        QVERIFY2(read.success, qPrintable(read.detail));
+        QCOMPARE(readBackTables(*reader.image), readBackTables(*writer.image));
     }
 
     void pacedWriteFollowsTheLine() {
@@ -504,6 +517,76 @@ class TstTransferE2e : public QObject {
         QCOMPARE(reader.image->ChannelText[0], QStringLiteral("N"));
     }
 
+    // However the line frames a read answer and however it splits it into pieces, the same image
+    // comes out, and nothing after the end record; a bad or cut record fails it in every split.
+    void answersFramedAndSplit_data() {
+        QTest::addColumn<QByteArray>("between");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArray>("spoiler");  // follows the first record
+        QTest::addColumn<int>("piece");           // characters a piece; 0 for random pieces
+        QTest::addColumn<bool>("taken");
+        struct Framing {
+            const char* name;
+            QByteArray between, after, spoiler;
+            bool taken;
+        };
+        const Framing framings[] = {
+            {"blank lines", "\r\n", "\r\n\r\n", {}, true},
+            {"extra LF", "\n", "\n", {}, true},
+            {"stray CR and noise", "\r\x07 \xB0\r\n", "zz", {}, true},
+            {"record after the end",
+             {},
+             ":0100400077"
+             "48\r\n",
+             {},
+             true},
+            {"bad checksum", {}, {}, ":0100200002DE\r\n", false},
+            {"record cut short", {}, {}, ":01002000", false},
+        };
+        const std::pair<const char*, int> splits[] = {
+            {"one piece", MemoryMap::Size}, {"byte by byte", 1}, {"random pieces", 0}};
+        for (const Framing& f : framings)
+            for (const auto& [split, piece] : splits)
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2").arg(QLatin1String(f.name), QLatin1String(split))))
+                    << f.between << f.after << f.spoiler << piece << f.taken;
+    }
+    void answersFramedAndSplit() {
+        QFETCH(QByteArray, between);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, spoiler);
+        QFETCH(int, piece);
+        QFETCH(bool, taken);
+        QByteArray answer = moduleDataRecords(between);
+        answer.insert(answer.indexOf('\n') + 1, spoiler);
+        answer += QByteArray(HexRecord::EndRecord) + "\r\n" + after;
+
+        ScriptedLine line;
+        QVERIFY(!line.path().isEmpty());
+        QRandomGenerator random(quint32(answer.size()));
+        qsizetype at = 0;
+        QTimer pieces;
+        pieces.setInterval(0);
+        QObject::connect(&pieces, &QTimer::timeout, &line, [&] {
+            const qsizetype size = piece > 0 ? piece : random.bounded(1, 300);
+            line.send(answer.mid(at, size));
+            at += size;
+            if (at >= answer.size()) pieces.stop();
+        });
+        line.onReceived = [&] {
+            if (line.received == HexRecord::ReadRequest) pieces.start();
+        };
+        Rig reader(newImage(), line.path());
+        reader.image->ChannelText[0] = QStringLiteral("mine");
+        const TransferResult r = reader.read();
+        QCOMPARE(r.success, taken);
+        QCOMPARE(r.text, taken ? 180 : 179);
+        QCOMPARE(reader.image->ChannelText[0],
+                 taken ? QStringLiteral("N") : QStringLiteral("mine"));
+        // Where the record after the end aims: blank in the module's answer.
+        if (taken) QCOMPARE(int(reader.image->ChannelData[2][0]), 0);
+    }
+
     // The end record is known at its type field, but its checksum still decides whether it
     // was good, even when the checksum comes in a later piece.
     void endRecordChecksumArrivingLate_data() {
@@ -571,6 +654,29 @@ class TstTransferE2e : public QObject {
         QCOMPARE(r.verdict, verdict);
         QVERIFY(line.received.endsWith(HexRecord::EndRecord));
         QVERIFY(line.received.contains(":203A0000"));  // the settings went out
+    }
+
+    // A line that never stops talking: good records over and over, never an end record. The read
+    // ends once more arrived than a whole memory would take, and fails.
+    void endlessAnswerEndsTheRead() {
+        ScriptedLine line;
+        QVERIFY(!line.path().isEmpty());
+        const QByteArray records = moduleDataRecords();
+        QTimer talk;
+        talk.setInterval(0);
+        QObject::connect(&talk, &QTimer::timeout, &line, [&] { line.send(records); });
+        line.onReceived = [&] {
+            if (line.received == HexRecord::ReadRequest) talk.start();
+        };
+        Rig reader(sendableImage(), line.path());
+        auto before = copyOf(*reader.image);
+        const TransferResult r = reader.read();
+        talk.stop();
+        QVERIFY(!r.success);
+        QCOMPARE(r.text, 179);
+        QVERIFY(reader.transfer.charsReceived() > SerialTransfer::MaxReadAnswer);
+        QVERIFY(reader.transfer.charsReceived() < 2 * SerialTransfer::MaxReadAnswer);
+        QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
     }
 
     void receiveOverflowFailsTheRead() {

@@ -192,6 +192,19 @@ class TstMainGrid : public QObject {
         QCOMPARE(f.cell(1)->toolTip(), QStringLiteral("A2: type 1 >> Kitchen"));
     }
 
+    // A line typed on the logic page marks its output on the grid at once, and the mark goes
+    // when the output moves to a pseudo-channel.
+    void logicPageMarksItsOutput() {
+        MainWindowFixture f([](MainWindowFixture& fx) { fx.image->LogicLine[0] = {10, 0, 0, 0}; });
+        f.key(Qt::Key_L, Qt::ControlModifier);
+        F_options* options = f.window->options();
+        QTest::keyClick(options->findChild<QWidget*>(QStringLiteral("T_logicOPR_0")), Qt::Key_A);
+        QCOMPARE(f.cell(10)->toolTip(), QStringLiteral("!! B3: type 1"));
+        QTest::keyClick(options->findChild<QWidget*>(QStringLiteral("T_LogicOut_0")), Qt::Key_X);
+        QCOMPARE(f.image->LogicLine[0][0], 130);
+        QCOMPARE(f.cell(10)->toolTip(), QStringLiteral("B3: type 1"));
+    }
+
     void refreshKeepsTheSelectionVisible() {
         MainWindowFixture f(
             [](MainWindowFixture& fx) { SetChannelType(*fx.image, 40, ChannelType::RollerBlind); });

@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
                           {.silent = options.silent,
                            .corruptRecord = options.corruptRecord,
                            .noEnd = options.noEnd,
+                           .noise = options.noise,
                            .interruptAfter = options.interruptAfter},
                           options.verbose);
     QObject::connect(&serial, &SerialLine::received, &module, &ModuleEmulator::receive);

@@ -1,6 +1,7 @@
 #include "module_emulator.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "files/hex_record.h"
 #include "model/memory_map.h"
@@ -104,13 +105,22 @@ void ModuleEmulator::answerRead() {
         say(QStringLiteral("read request left unanswered"));
         return;
     }
+    // What a line may add between records: blank lines, a stray line end, a burst of noise.
+    static const QByteArray noise[] = {"\r\n", "\n", "\r", "\x07 \xB0\xFF\r\n"};
     QByteArray answer;
     const auto bytes = memory_.bytes();
-    for (int address = 0; address < MemoryMap::ReadEnd; address += ReadRecordSize)
+    for (int address = 0, n = 0; address < MemoryMap::ReadEnd; address += ReadRecordSize, ++n) {
         answer += sent(
             HexRecord::build(static_cast<std::uint16_t>(address),
                              bytes.subspan(static_cast<std::size_t>(address), ReadRecordSize)));
+        if (faults_.noise) answer += noise[n % std::size(noise)];
+    }
     if (!faults_.noEnd) answer += sent(QByteArray(HexRecord::EndRecord) + "\r\n");
+    // A record after the end record belongs to no answer; a reader must not take it.
+    if (faults_.noise)
+        answer +=
+            "\r\n:0100400077"
+            "48\r\n";
     say(QStringLiteral("read answered with %1 records%2")
             .arg(MemoryMap::ReadEnd / ReadRecordSize)
             .arg(faults_.noEnd ? QStringLiteral(" and no end record")

@@ -16,6 +16,7 @@ class ModuleEmulator : public QObject {
         bool silent = false;
         int corruptRecord = 0;  // Nth record sent over the whole run, from 1; 0 none
         bool noEnd = false;
+        bool noise = false;
         int interruptAfter = 0;  // Nth record of each write, from 1; 0 none
     };
     // Verdicts of a write.

@@ -50,6 +50,10 @@ SimOptionsResult ParseSimOptions(const QStringList& arguments) {
     const QCommandLineOption noEnd(
         QStringLiteral("no-end"),
         QStringLiteral("Fault: leave out the end record of a read answer."));
+    const QCommandLineOption noise(
+        QStringLiteral("noise"),
+        QStringLiteral("Fault: blank lines, stray line ends and noise between the records of a "
+                       "read answer, and a record after its end record."));
     const QCommandLineOption interrupt(
         QStringLiteral("interrupt-after"),
         QStringLiteral("Fault: after the Nth record of a write send \"1\" BEL CR LF, "
@@ -57,7 +61,7 @@ SimOptionsResult ParseSimOptions(const QStringList& arguments) {
                        "unanswered."),
         QStringLiteral("N"));
     parser.addOptions(
-        {device, memory, firmware, baudPace, verbose, silent, corrupt, noEnd, interrupt});
+        {device, memory, firmware, baudPace, verbose, silent, corrupt, noEnd, noise, interrupt});
 
     SimOptionsResult result;
     auto usageError = [&](const QString& text) {
@@ -101,6 +105,7 @@ SimOptionsResult ParseSimOptions(const QStringList& arguments) {
     options.verbose = parser.isSet(verbose);
     options.silent = parser.isSet(silent);
     options.noEnd = parser.isSet(noEnd);
+    options.noise = parser.isSet(noise);
     result.options = options;
     return result;
 }

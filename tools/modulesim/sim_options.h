@@ -17,6 +17,7 @@ struct SimOptions {
     int corruptRecord =
         0;               // the Nth record sent (counted over the whole run) gets a wrong checksum
     bool noEnd = false;  // a read answer lacks its end record
+    bool noise = false;  // a read answer has blank lines and noise between and after its records
     int interruptAfter =
         0;  // after the Nth record of every write: "1" BEL CR LF, end record unanswered
 };
