@@ -13,6 +13,9 @@
 #include "editors/page_matrix.h"
 #include "editors/page_motion.h"
 #include "editors/page_realtime.h"
+#include "editors/page_roller_blind.h"
+#include "editors/page_roller_master.h"
+#include "editors/page_setpoint.h"
 #include "editors/page_sms.h"
 #include "editors/page_timer.h"
 #include "editors/page_water_smoke.h"
@@ -45,6 +48,11 @@ const std::vector<TypePageRow>& TypePageTable() {
           ChannelType::IntruderCallOut, ChannelType::IntruderCodeLockArm},
          &MakePage<PageIntruder>},
         {{ChannelType::Motion}, &MakePage<PageMotion>},
+        {{ChannelType::RollerBlind}, &MakePage<PageRollerBlind>},
+        {{ChannelType::RollerMaster}, &MakePage<PageRollerMaster>},
+        {{ChannelType::Setpoint, ChannelType::LightSetpoint, ChannelType::WindSetpoint,
+          ChannelType::TemperatureSetpoint},
+         &MakePage<PageSetpoint>},
         {AlarmType::Codes(AlarmType::WaterFirst, AlarmType::WaterSmokeRoles), &MakePage<PageVand>},
         {AlarmType::Codes(AlarmType::SmokeFirst, AlarmType::WaterSmokeRoles), &MakePage<PageRoeg>},
         {{ChannelType::CommonSiren}, &MakePage<PageCommonSiren>},

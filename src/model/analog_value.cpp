@@ -1,5 +1,7 @@
 #include "model/analog_value.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 int AnalogValue::tenths(const Block& block, int index) {
@@ -17,9 +19,29 @@ void AnalogValue::setTenths(Block& block, int index, double tenths) {
     block[index + 2] = static_cast<std::uint8_t>(magnitude & 0xFF);
 }
 
-QString Byte3toStr(const Block& block, int index, QChar decimalSign) {
-    const int t = AnalogValue::tenths(block, index);
-    const int magnitude = t < 0 ? -t : t;
-    return (t < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10) +
+std::optional<double> AnalogValue::typedTenths(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^([+-]?)([0-9]*)(?:[.,]([0-9]*))?$"));
+    const QRegularExpressionMatch m = number.match(text.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    const QString whole = m.captured(2), fraction = m.captured(3);
+    if (whole.isEmpty() && fraction.isEmpty()) return std::nullopt;
+    if (m.capturedLength(3) == 3) return std::nullopt;
+    // Moving the decimal sign one digit to the right gives tenths without a rounding step.
+    const QString shifted = QStringLiteral("0") + whole +
+                            (fraction.isEmpty() ? QStringLiteral("0") : fraction.left(1)) +
+                            QLatin1Char('.') + fraction.mid(1) + QLatin1Char('0');
+    bool ok = false;
+    const double tenths = QLocale::c().toDouble(shifted, &ok);
+    if (!ok || !std::isfinite(tenths)) return std::nullopt;
+    return m.captured(1) == QLatin1String("-") ? -tenths : tenths;
+}
+
+QString AnalogValue::text(int tenths, QChar decimalSign) {
+    const int magnitude = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10) +
            decimalSign + QString::number(magnitude % 10);
+}
+
+QString Byte3toStr(const Block& block, int index, QChar decimalSign) {
+    return AnalogValue::text(AnalogValue::tenths(block, index), decimalSign);
 }

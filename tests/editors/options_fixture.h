@@ -39,6 +39,8 @@ struct OptionsFixture {
 
     OptionsFixture() {
         QuietOffscreenWarnings();
+        // The cell pictures, as the program has them.
+        Q_INIT_RESOURCE(icons);
         for (int n = 0; n <= LanguageTable::MaxText; ++n)
             texts.LangText[n] = QStringLiteral("T%1").arg(n);
         for (int n = 1; n <= LanguageTable::MaxHelp; ++n)

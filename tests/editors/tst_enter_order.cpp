@@ -46,6 +46,50 @@ class TstEnterOrder : public QObject {
                                                  "DaysSet4_0", "DaysSet4_1", "DaysSet4_2",
                                                  "DaysSet4_3", "DaysSet4_4", "DaysSet4_5",
                                                  "DaysSet4_6", "DaysSet4_7", "TextBeskriv"};
+        // Setpoints: range 0.0 .. 100.0 (bytes 11..13 = 1000 tenths), limits inside it.
+        const QList<int> range{11, 0x00, 12, 0x03, 13, 0xE8};
+        const QStringList setpointTail{"TextBeskriv", "Check1", "Check2", "main"};
+        QTest::newRow("setpoint") << int(PageKey::Channel) << 20 << 48 << range << none << ""
+                                  << QStringList{"Opt_Senstype_48",    "SensDisabel",
+                                                 "Chk_MesurixOutCtrl", "Chk_ExchLim",
+                                                 "CHk_ExternLim",      "T_RangeMin",
+                                                 "T_RangeMax",         "T_Setpoint_0",
+                                                 "T_Setpoint_1",       "Chk_NightEnable"} +
+                                         setpointTail;
+        QTest::newRow("setpoint, second limit pair")
+            << int(PageKey::Channel) << 20 << 51 << (range + QList<int>{1, 4}) << none
+            << "T_Setpoint_1"
+            << QStringList{"T_Setpoint_1", "Chk_NightEnable", "T_Setpoint_2", "T_Setpoint_3",
+                           "SensLim2Disabel"} +
+                   setpointTail;
+        // The lux meter skips its fixed range; its limits lie in 0.1 .. 100000.0.
+        const QList<int> luxLimits{16, 1, 17, 0x0F, 18, 0x42, 19, 0x40};
+        QTest::newRow("lux meter, external limit")
+            << int(PageKey::Channel) << 20 << 49 << (luxLimits + QList<int>{1, 8}) << none
+            << "CHk_ExternLim"
+            << QStringList{"CHk_ExternLim", "Txt_VarLim", "T_Setpoint_0", "T_Setpoint_1",
+                           "Chk_NightEnable"} +
+                   setpointTail;
+        QTest::newRow("lux meter")
+            << int(PageKey::Channel) << 20 << 49 << luxLimits << none << "CHk_ExternLim"
+            << QStringList{"CHk_ExternLim", "T_Setpoint_0"};
+        // Roller blind with 1000 ms reverse time (7 bus cycles on 128 channels): leaving the
+        // box stores nothing new. The event options are hidden.
+        const QList<int> reverse{2, 7, 3, 0x03, 4, 0xE8};
+        QTest::newRow("roller blind, priority up")
+            << int(PageKey::Channel) << 36 << 40 << reverse << none << ""
+            << QStringList{"T_RollUpTime", "T_RollReverse", "Chk_MitLamel", "Option1",
+                           "T_Vorrang",    "TextBeskriv",   "main"};
+        QTest::newRow("roller blind, priority down")
+            << int(PageKey::Channel) << 36 << 40 << (reverse + QList<int>{6, 255}) << none
+            << "Chk_MitLamel" << QStringList{"Chk_MitLamel", "Option2", "T_Vorrang"};
+        QTest::newRow("roller-blind master, simultaneous")
+            << int(PageKey::Channel) << 50 << 42 << none << none << ""
+            << QStringList{"TdumRM",        "O_rmSIM",     "Txt_Rm_RollTime",
+                           "Txt_RM_RevTim", "TextBeskriv", "main"};
+        QTest::newRow("roller-blind master, sequential")
+            << int(PageKey::Channel) << 50 << 42 << QList<int>{1, 255} << none << ""
+            << QStringList{"TdumRM", "O_rmSEQ", "Txt_Rm_RollTime"};
         QTest::newRow("water detector")
             << int(PageKey::Channel) << 9 << 14 << none << none << ""
             << QStringList{"O_vand_14", "T_VandDisable", "TextBeskriv", "Check1", "Check2", "main"};

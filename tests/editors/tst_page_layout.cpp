@@ -7,6 +7,8 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
+#include "editors/cell_map.h"
+#include "model/analog_value.h"
 #include "model/channel_types.h"
 #include "options_fixture.h"
 
@@ -45,13 +47,18 @@ const PageCase Pages[] = {
     {"isa-acknowledge", PageKey::Channel, 34},
     {"logic", PageKey::Logic, 0},
     {"sms", PageKey::SmsSetup, 0},
+    {"setpoint", PageKey::Channel, 48},
+    {"setpoint-lux", PageKey::Channel, 49},
+    {"roller-blind", PageKey::Channel, 40},
+    {"roller-master", PageKey::Channel, 42},
 };
 const char* const Languages[] = {"English", "Deutsch", "Dansk"};
 
 // What the user reads or clicks.
 bool readable(const QWidget* w) {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const CellMap*>(w);
 }
 // The width the text of entry i takes in the list's box.
 int entryWidth(const QComboBox* combo, int i) {
@@ -108,6 +115,13 @@ class TstPageLayout : public QObject {
                 row[1] = 0x27, row[2] = 0x15, row[7] = 45, row[15] = 12;
             } else if (Pages[page].type == 25) {  // in the alarm, 00:01:01 held
                 row[1] = 61, row[7] = 1, row[8] = 3;
+            } else if (Pages[page].type >= 48) {  // every flag, the widest values
+                row[1] = 0x0F;
+                for (int at = 8; at <= 23; at += 3) AnalogValue::setTenths(row, at, -8388607);
+            } else if (Pages[page].type == 42) {  // blinds on A1, A5 and C5, A5 controlled
+                for (int blind : {0, 4, 20}) SetChannelType(f.image, blind, 40);
+                f.image.ChannelExtra[18][0] = 0x0C;
+                row[1] = 1;
             } else {
                 row[1] = 1;
             }
@@ -152,6 +166,9 @@ class TstPageLayout : public QObject {
             if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
                 QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                          qPrintable(what + " is cut"));
+            } else if (qobject_cast<CellMap*>(w)) {
+                QVERIFY2(w->height() >= w->sizeHint().height(), qPrintable(what + " is cut"));
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what + " is clipped"));
             } else if (!qobject_cast<QLineEdit*>(w)) {
                 QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what + " is clipped"));
             }

@@ -61,6 +61,41 @@ class TstAnalogValue : public QObject {
         QCOMPARE(Byte3toStr(block, 20, QLatin1Char('.')), point);
         QCOMPARE(Byte3toStr(block, 20, QLatin1Char(',')), comma);
     }
+
+    // Typed texts: "." or "," as the decimal sign, nothing else counts as a number, and a
+    // decimal sign before exactly three digits is taken for a thousands separator.
+    void typed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("tenths");
+        QTest::newRow("-12.5") << "-12.5" << true << -125.0;
+        QTest::newRow("-12,5") << "-12,5" << true << -125.0;
+        QTest::newRow("0.05 not rounded") << "0.05" << true << 0.5;
+        QTest::newRow("plus and blanks") << " +7 " << true << 70.0;
+        QTest::newRow("no digit before the sign") << ",25" << true << 2.5;
+        QTest::newRow("nothing after the sign") << "5." << true << 50.0;
+        QTest::newRow("two decimals") << "1.25" << true << 12.5;
+        QTest::newRow("four decimals") << "1.2345" << true << 12.345;
+        QTest::newRow("100.000 ambiguous") << "100.000" << false << 0.0;
+        QTest::newRow("1,000 ambiguous") << "1,000" << false << 0.0;
+        QTest::newRow("-0.500 ambiguous") << "-0.500" << false << 0.0;
+        QTest::newRow("abc") << "abc" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("sign alone") << "-" << false << 0.0;
+        QTest::newRow("decimal sign alone") << "." << false << 0.0;
+        QTest::newRow("exponent") << "1e5" << false << 0.0;
+        QTest::newRow("two decimal signs") << "1.000.000" << false << 0.0;
+        QTest::newRow("blank inside") << "1 000" << false << 0.0;
+        QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662") << false << 0.0;
+    }
+    void typed() {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(double, tenths);
+        const std::optional<double> t = AnalogValue::typedTenths(text);
+        QCOMPARE(t.has_value(), number);
+        if (number) QCOMPARE(*t, tenths);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstAnalogValue)
