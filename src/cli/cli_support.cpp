@@ -91,6 +91,15 @@ bool loadNeededTexts(const Args& args, LanguageTable& texts) {
     return false;
 }
 
+std::optional<QDateTime> clockOption(const Args& args) {
+    const auto text = args.option(QStringLiteral("--clock"));
+    if (!text) return QDateTime::currentDateTime();
+    const QDateTime clock = QDateTime::fromString(*text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (clock.isValid()) return clock;
+    err(QStringLiteral("--clock needs a date and time as \"YYYY-MM-DD HH:MM:SS\": ") + *text);
+    return std::nullopt;
+}
+
 bool loadConfig(const QString& path, ConfigImage& image, QString* identifier) {
     NewConfig(image);
     const ConfigFile::LoadError error = LoadConfigFile(image, path, identifier);

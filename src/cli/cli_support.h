@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -52,5 +53,8 @@ bool loadTexts(const QString& file, LanguageTable& texts);
 bool loadNeededTexts(const Args& args, LanguageTable& texts);
 
 // Reads a configuration file with the rules of File Open; prints the message on failure.
+// The --clock option as a date and time, the current time without it; empty (with the message
+// shown) when it is no date and time.
+std::optional<QDateTime> clockOption(const Args& args);
 bool loadConfig(const QString& path, ConfigImage& image, QString* identifier = nullptr);
 }  // namespace Cli

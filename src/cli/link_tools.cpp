@@ -17,22 +17,15 @@ int runRecords(const QStringList& argv) {
                                  : args.error);
         return BadUsage;
     }
-    QDateTime clock = QDateTime::currentDateTime();
-    if (const auto text = args.option(QStringLiteral("--clock"))) {
-        clock = QDateTime::fromString(*text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!clock.isValid()) {
-            err(QStringLiteral("--clock needs a date and time as \"YYYY-MM-DD HH:MM:SS\": ") +
-                *text);
-            return BadUsage;
-        }
-    }
+    const auto clock = clockOption(args);
+    if (!clock) return BadUsage;
     ConfigImage image;
     if (!loadConfig(args.positional[0], image)) return Failed;
     // The display captions and the SMS alarm texts are part of what is sent.
     LanguageTable texts;
     if (!loadNeededTexts(args, texts)) return Failed;
 
-    const auto result = BuildWriteStream(image, texts, clock);
+    const auto result = BuildWriteStream(image, texts, *clock);
     if (const auto* failure = std::get_if<StreamError>(&result)) {
         err(QStringLiteral("The configuration cannot be sent: ") + failure->detail);
         return Failed;

@@ -28,22 +28,15 @@ int runPrint(const QStringList& argv) {
             QLatin1String(Usage));
         return BadUsage;
     }
-    QDateTime clock = QDateTime::currentDateTime();
-    if (const auto text = args.option(QStringLiteral("--clock"))) {
-        clock = QDateTime::fromString(*text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!clock.isValid()) {
-            err(QStringLiteral("--clock needs a date and time as \"YYYY-MM-DD HH:MM:SS\": ") +
-                *text);
-            return BadUsage;
-        }
-    }
+    const auto clock = clockOption(args);
+    if (!clock) return BadUsage;
     ConfigImage image;
     if (!loadConfig(args.positional[1], image)) return Failed;
     image.FileTitle = FileNameOfPath(args.positional[1]);  // as File > Open names it
     LanguageTable texts;
     if (!loadNeededTexts(args, texts)) return Failed;
 
-    switch (WriteReportPdf(*kind, ReportSource{image, texts, clock}, *out)) {
+    switch (WriteReportPdf(*kind, ReportSource{image, texts, *clock}, *out)) {
         case PdfResult::Written:
             return Ok;
         case PdfResult::NothingToPrint:

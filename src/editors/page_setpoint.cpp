@@ -15,25 +15,10 @@
 #include "model/analog_value.h"
 #include "model/channel_text.h"
 #include "model/channel_types.h"
+#include "model/setpoint_block.h"
 
 namespace {
-// The parameter block of a setpoint channel.
-namespace SetpointByte {
-constexpr int Flags = 1;
-constexpr int DisableChannel = 2;
-constexpr int Enable2Channel = 3;
-constexpr int RangeMin = 8;  // 3-byte values from here on
-constexpr int RangeMax = 11;
-constexpr int Limits = 14;  // limit i at Limits + 3 i: 1 low, 1 high, 2 low, 2 high
-constexpr int VarLimitChannel = 26;
-}  // namespace SetpointByte
-
-namespace Flag {
-constexpr std::uint8_t ControlOutput = 1;
-constexpr std::uint8_t Inverted = 2;
-constexpr std::uint8_t SecondPair = 4;
-constexpr std::uint8_t ExternalLimit = 8;
-}  // namespace Flag
+namespace Flag = SetpointFlag;
 
 // The lux meter measures 0.1 .. 100000.0 whatever its range bytes say.
 constexpr int LuxMin = 1, LuxMax = 1000000;  // tenths
@@ -276,7 +261,7 @@ void PageSetpoint::UpdateSetpoint() {
     for (QLineEdit* box : {T_RangeMin, T_RangeMax}) setRed(box, false);
     for (int i = 0; i < 4; ++i) {
         setRed(T_Setpoint[i], false);
-        T_Setpoint[i]->setText(Byte3toStr(SetpointByte::Limits + 3 * i));
+        T_Setpoint[i]->setText(Byte3toStr(SetpointByte::Limit1Low + SetpointByte::LimitStep * i));
     }
 
     const std::uint8_t flags = byte(SetpointByte::Flags);
@@ -377,7 +362,7 @@ PageSetpoint::Taken PageSetpoint::takeLimit(int i) {
     QLineEdit* box = T_Setpoint[i];
     const std::optional<double> typed = AnalogValue::typedTenths(box->text());
     if (!typed) return Taken::Refused;
-    const int at = SetpointByte::Limits + 3 * i;
+    const int at = SetpointByte::Limit1Low + SetpointByte::LimitStep * i;
     const Range range = limitRange();
     const bool inside = *typed >= range.min && *typed <= range.max;
     // Outside the range: the nearest end of the limit's kind, shown in red.
@@ -426,7 +411,7 @@ bool PageSetpoint::isSetpoint() const {
 void PageSetpoint::T_Setpoint_LostFocus(int i) {
     // A value typed and left without Enter is taken as well; a text that is no number gives
     // way to the stored value, so the box never shows what the image does not hold.
-    const int at = SetpointByte::Limits + 3 * i;
+    const int at = SetpointByte::Limit1Low + SetpointByte::LimitStep * i;
     if (!isSetpoint() || T_Setpoint[i]->text() == Byte3toStr(at)) return;
     if (takeLimit(i) == Taken::Refused) T_Setpoint[i]->setText(Byte3toStr(at));
 }

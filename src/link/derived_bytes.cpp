@@ -6,6 +6,7 @@
 #include "model/analog_value.h"
 #include "model/channel_types.h"
 #include "model/roller_blind.h"
+#include "model/setpoint_block.h"
 #include "model/settings_bytes.h"
 
 namespace {
@@ -20,15 +21,16 @@ std::uint8_t scaledByte(std::int64_t num, std::int64_t den) {
     return static_cast<std::uint8_t>(q);
 }
 
-constexpr int LimitBytes[] = {14, 17, 20, 23};
+constexpr int LimitBytes[] = {SetpointByte::Limit1Low, SetpointByte::Limit1High,
+                              SetpointByte::Limit2Low, SetpointByte::Limit2High};
 constexpr int ReverseTimeUnitText = 303;  // "ms"
 constexpr std::uint8_t EmptyLimits[] = {0, 255, 0, 255};
 
 void setLimitBytesLinear(Block& block) {
-    const std::int64_t low = AnalogValue::tenths(block, 8);
-    std::int64_t span = AnalogValue::tenths(block, 11) - low;
+    const std::int64_t low = AnalogValue::tenths(block, SetpointByte::RangeMin);
+    std::int64_t span = AnalogValue::tenths(block, SetpointByte::RangeMax) - low;
     if (span == 0) {
-        for (int i = 0; i < 4; ++i) block[4 + i] = EmptyLimits[i];
+        for (int i = 0; i < 4; ++i) block[SetpointByte::DerivedLimits + i] = EmptyLimits[i];
         return;
     }
     for (int i = 0; i < 4; ++i) {
@@ -38,7 +40,7 @@ void setLimitBytesLinear(Block& block) {
             num = -num;
             den = -den;
         }
-        block[4 + i] = scaledByte(num, den);
+        block[SetpointByte::DerivedLimits + i] = scaledByte(num, den);
     }
 }
 
@@ -46,7 +48,7 @@ std::optional<DerivedByteFailure> setLimitBytesLux(Block& block) {
     for (int i = 0; i < 4; ++i) {
         const int t = AnalogValue::tenths(block, LimitBytes[i]);
         if (t == 0) {
-            block[4 + i] = EmptyLimits[i];
+            block[SetpointByte::DerivedLimits + i] = EmptyLimits[i];
             continue;
         }
         if (t < 0) {
@@ -61,7 +63,7 @@ std::optional<DerivedByteFailure> setLimitBytesLux(Block& block) {
         }
         // log10(10 * value) with the value in units is log10 of the value in tenths.
         const double scaled = std::fmin(std::log10(static_cast<double>(t)) * 42.67, 255.0);
-        block[4 + i] = static_cast<std::uint8_t>(std::nearbyint(scaled));
+        block[SetpointByte::DerivedLimits + i] = static_cast<std::uint8_t>(std::nearbyint(scaled));
     }
     return std::nullopt;
 }

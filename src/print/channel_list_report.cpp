@@ -3,6 +3,7 @@
 #include "model/channel_types.h"
 #include "model/icon_paths.h"
 #include "model/roller_blind.h"
+#include "model/setpoint_block.h"
 #include "model/time_text.h"
 #include "print/report_icons.h"
 #include "print/reports.h"
@@ -59,21 +60,6 @@ constexpr int ReverseTime = 302;
 constexpr int Milliseconds = 303;
 constexpr int Pulses = 308;
 }  // namespace Text
-
-// Setpoint block: the channel it follows, its range and its two limit pairs.
-namespace Setpoint {
-constexpr int Options = 1;
-constexpr int InvertedBit = 2;
-constexpr int SecondLimitsBit = 4;
-constexpr int Blocking = 2;
-constexpr int StartChannel = 3;
-constexpr int RangeMin = 8;
-constexpr int RangeMax = 11;
-constexpr int Limit1Low = 14;
-constexpr int Limit1High = 17;
-constexpr int Limit2Low = 20;
-constexpr int Limit2High = 23;
-}  // namespace Setpoint
 
 constexpr int BusTimeChannels = 16;
 constexpr int MuxChannels = 4;
@@ -335,23 +321,23 @@ class ChannelList {
     }
 
     int setpointRow(int ch) {
-        using namespace Setpoint;
+        using namespace SetpointByte;
         current_ = ch;
         const Block& b = block(ch);
         common(ch);
-        if (b[Blocking] != ChannelRef::None) {
-            detail(Text::Blocking, LogicChannel(b[Blocking], 0, 0));
+        if (b[DisableChannel] != ChannelRef::None) {
+            detail(Text::Blocking, LogicChannel(b[DisableChannel], 0, 0));
             half();  // the range gets its own line rather than printing over this one
         }
         range(ctx_.text(Text::Range), RangeMin, RangeMax);
         const QString limits =
-            ctx_.text((b[Options] & InvertedBit) ? Text::InvertedLimits : Text::Limits);
+            ctx_.text((b[Flags] & SetpointFlag::Inverted) ? Text::InvertedLimits : Text::Limits);
         half();
         range(limits + QStringLiteral(" 1"), Limit1Low, Limit1High);
-        if (b[Options] & SecondLimitsBit) {
-            if (b[StartChannel] != ChannelRef::None) {
+        if (b[Flags] & SetpointFlag::SecondPair) {
+            if (b[Enable2Channel] != ChannelRef::None) {
                 half();
-                detail(Text::StartChannel, LogicChannel(b[StartChannel], 0, 0));
+                detail(Text::StartChannel, LogicChannel(b[Enable2Channel], 0, 0));
             }
             half();
             range(limits + QStringLiteral(" 2"), Limit2Low, Limit2High);
