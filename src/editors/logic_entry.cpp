@@ -43,8 +43,7 @@ void setModifier(std::uint8_t& mode, const InputBits& bits, std::uint8_t modifie
 }  // namespace
 
 QString LogicEntry::operationName(std::uint8_t mode) {
-    static const char* const names[] = {"", "And", "Or", "Xor"};
-    return QLatin1String(names[operationOf(mode)]);
+    return LogicMode::operationName(mode);
 }
 
 bool LogicEntry::OutputKey(Line& line, const KeyPress& key) {

@@ -41,7 +41,26 @@ bool forEachRecord(const QByteArray& data, int count, Fn fn) {
     return true;
 }
 
+// The companion holds only numbers of MoreText; anything else in it is passed over, and a
+// damaged or missing companion leaves the built-in English in place of its texts.
+void loadMoreTexts(LanguageTable& table, const QString& languageFile) {
+    table.MoreTexts.fill(QString());
+    QByteArray data;
+    if (!ReadSmallFile(MoreTextsPath(languageFile), data)) return;
+    forEachRecord(data, LanguageTable::MaxHelp, [&](bool numeric, int n, const QString& text) {
+        if (numeric && n >= MoreText::First && n <= MoreText::Last)
+            table.MoreTexts[std::size_t(n - MoreText::First)] = text;
+        return true;
+    });
+}
+
 }  // namespace
+
+QString LanguageTable::more(int n) const {
+    if (n < MoreText::First || n > MoreText::Last) return {};
+    const QString& loaded = MoreTexts[std::size_t(n - MoreText::First)];
+    return loaded.isEmpty() ? MoreText::builtIn(n) : loaded;
+}
 
 bool LanguageTable::isEmpty() const {
     return std::all_of(LangText.begin(), LangText.end(),
@@ -91,6 +110,7 @@ bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kin
         return false;
     }
     if (kind == 0) {
+        loadMoreTexts(table, path);
         settings.CurrentLanguage = lang;
         if (store) store->setValue(QStringLiteral("CurrentLanguage"), QString::number(lang));
     }

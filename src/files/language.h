@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "files/more_texts.h"
 #include "files/prompter.h"
 #include "files/settings_store.h"
 
@@ -15,9 +16,13 @@ struct LanguageTable {
     static constexpr int MaxTextLength = 4000;
     std::array<QString, MaxText + 1> LangText;
     std::array<QString, MaxHelp + 1> HelpText;
+    // The companion file's texts, MoreText::First up; empty where it gave none.
+    std::array<QString, MoreText::Count> MoreTexts;
 
     QString text(int n) const { return n >= 0 && n <= MaxText ? LangText[n] : QString(); }
     QString help(int n) const { return n >= 0 && n <= MaxHelp ? HelpText[n] : QString(); }
+    // A companion text, or its built-in English where the companion gave none.
+    QString more(int n) const;
     bool isEmpty() const;
 };
 
@@ -34,6 +39,7 @@ QString HelpFilePath(const QString& languageFile);
 // A bad record keeps what came before it and is reported (false). A missing language file
 // changes nothing and is reported (false). Help texts never stay from before: a missing help
 // file empties them silently (true), an unreadable one empties them and is reported (false).
+// A good kind-0 load also takes the companion texts from MoreTextsPath (none without one).
 // After a good kind-0 load CurrentLanguage = lang and, given a store, it is stored there.
 bool LoadLanguage(LanguageTable& table, AppSettings& settings, int lang, int kind, int maxno,
                   Prompter& prompter, SettingsStore* store);

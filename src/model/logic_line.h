@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <cstdint>
 
 // The four bytes of a logic line: the output and the two inputs as channel reference bytes,
@@ -21,6 +22,11 @@ enum Operation { None = 0, And = 1, Or = 2, Xor = 3 };
 inline constexpr std::uint8_t SpareBits = 0x03;
 inline int operationOf(std::uint8_t mode) {
     return (mode & OperationMask) >> OperationShift;
+}
+// "And", "Or", "Xor", or empty for a line without an operation.
+inline QLatin1String operationName(std::uint8_t mode) {
+    static constexpr const char* names[] = {"", "And", "Or", "Xor"};
+    return QLatin1String(names[operationOf(mode)]);
 }
 
 // The modifier bits of one input: both bits clear plain, the inverted bit alone inverted,

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Texts numbered beyond what a language file may hold. They live in a companion file beside
+// the language file (English.dat -> English.more.dat), same record format, numbers from First
+// up. A text the companion lacks is shown in the English built into the program.
+namespace MoreText {
+inline constexpr int First = 1000;
+inline constexpr int TypeChange = 1000;
+inline constexpr int OtherSettings = 1001;
+inline constexpr int Added = 1002;
+inline constexpr int Removed = 1003;
+inline constexpr int Changed = 1004;
+inline constexpr int Line = 1005;
+inline constexpr int HolidayPeriod = 1006;
+inline constexpr int SmsNumber = 1007;
+inline constexpr int DialInPassword = 1008;
+inline constexpr int CheckedOn = 1009;
+inline constexpr int CheckedOff = 1010;
+inline constexpr int Differences = 1011;
+inline constexpr int Last = 1011;
+inline constexpr int Count = Last - First + 1;
+
+// The English text built into the program; empty for a number outside First..Last.
+QString builtIn(int n);
+}  // namespace MoreText
+
+// The companion of a language file: its name with ".dat" replaced by ".more.dat".
+QString MoreTextsPath(const QString& languageFile);
