@@ -14,6 +14,69 @@ class TstLanguage : public QObject {
     }
 
   private slots:
+    // Texts beyond 400 come from the companion beside the language file; what it lacks, or
+    // holds outside its range, leaves the built-in English.
+    void companionTextsLoadWithTheLanguage() {
+        TestEnv env;
+        writeFileBytes(env.file("Test.dat"), validFile("5,\"five\"\r\n"));
+        writeFileBytes(env.file("Test.more.dat"),
+                       "1002,\"plus\"\r\n5,\"not here\"\r\n1500,\"far\"\r\nx,\"y\"\r\n");
+        AppSettings settings;
+        settings.LanguageFile[1] = env.file("Test.dat");
+        LanguageTable table;
+        ScriptedPrompter prompter;
+        QVERIFY(LoadLanguage(table, settings, 1, 0, 400, prompter, nullptr));
+        QCOMPARE(table.more(MoreText::Added), QStringLiteral("plus"));
+        QCOMPARE(table.more(MoreText::Removed), QStringLiteral("removed"));
+        QCOMPARE(table.text(5), QStringLiteral("five"));
+        QVERIFY(table.more(1500).isEmpty());
+        QVERIFY(prompter.shown.isEmpty());
+
+        // The next language without a companion keeps none of these.
+        writeFileBytes(env.file("Other.dat"), validFile());
+        settings.LanguageFile[2] = env.file("Other.dat");
+        QVERIFY(LoadLanguage(table, settings, 2, 0, 400, prompter, nullptr));
+        QCOMPARE(table.more(MoreText::Added), QStringLiteral("added"));
+        for (int n = MoreText::First; n <= MoreText::Last; ++n) QVERIFY(!table.more(n).isEmpty());
+        QVERIFY(prompter.shown.isEmpty());
+    }
+
+    void companionPathFollowsTheLanguageFile() {
+        QCOMPARE(MoreTextsPath(QStringLiteral("/x/English.dat")),
+                 QStringLiteral("/x/English.more.dat"));
+        QCOMPARE(MoreTextsPath(QStringLiteral("C:\\L\\Dansk.DAT")),
+                 QStringLiteral("C:\\L\\Dansk.more.dat"));
+        QCOMPARE(MoreTextsPath(QStringLiteral("/x/Lang")), QStringLiteral("/x/Lang.more.dat"));
+    }
+
+    // A file chosen on the language page brings its own companion.
+    void chosenLanguageFindsItsCompanion() {
+        TestEnv env;
+        writeFileBytes(env.file("Mine.dat"), validFile());
+        writeFileBytes(env.file("Mine.more.dat"), "1004,\"anders\"\r\n");
+        AppSettings settings;
+        ScriptedPrompter prompter;
+        QVERIFY(CheckLanguageFile(settings, env.file("Mine.dat"), 2, prompter));
+        LanguageTable table;
+        QVERIFY(LoadLanguage(table, settings, 2, 0, 400, prompter, nullptr));
+        QCOMPARE(table.more(MoreText::Changed), QStringLiteral("anders"));
+    }
+
+    void shippedCompanionsHoldEveryText() {
+        for (const char* name : {"English", "Deutsch", "Dansk"}) {
+            const QString path = QStringLiteral(M2080_SOURCE_DIR "/resources/Language/%1.dat")
+                                     .arg(QLatin1String(name));
+            AppSettings settings;
+            settings.LanguageFile[0] = path;
+            LanguageTable table;
+            ScriptedPrompter prompter;
+            QVERIFY(LoadLanguage(table, settings, 0, 0, 400, prompter, nullptr));
+            for (int n = MoreText::First; n <= MoreText::Last; ++n)
+                QVERIFY2(!table.MoreTexts[std::size_t(n - MoreText::First)].isEmpty(),
+                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(n)));
+        }
+    }
+
     void loadsRecords() {
         TestEnv env;
         writeFileBytes(
