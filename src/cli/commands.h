@@ -14,3 +14,4 @@ struct Command {
 const std::vector<Command>& FileCommandsTable();
 const std::vector<Command>& LinkCommandsTable();
 const std::vector<Command>& PrintCommandsTable();
+const std::vector<Command>& CompareCommandsTable();

@@ -10,6 +10,7 @@ std::vector<Command> allCommands() {
     std::vector<Command> all = FileCommandsTable();
     for (const Command& c : LinkCommandsTable()) all.push_back(c);
     for (const Command& c : PrintCommandsTable()) all.push_back(c);
+    for (const Command& c : CompareCommandsTable()) all.push_back(c);
     return all;
 }
 
