@@ -1,0 +1,102 @@
+// Times the comparison of two full 128-channel configurations, once equal and once differing
+// in every field the pages show, and prints the median and the worst of the runs.
+//
+// usage: bench_diff [--runs N]      (default 200; English texts from Language/ beside it)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "files/config_diff.h"
+#include "model/channel_types.h"
+#include "model/matrix_states.h"
+
+namespace {
+constexpr double TargetMs = 20.0;
+
+// Every channel in use, the kinds of page taking turns; roller blinds keep their companions.
+std::unique_ptr<ConfigImage> fullImage(int seed) {
+    static constexpr std::uint8_t Kinds[] = {ChannelType::Timer,    ChannelType::Realtime,
+                                             ChannelType::Master,   ChannelType::RollerBlind,
+                                             ChannelType::Setpoint, ChannelType::RollerMaster,
+                                             ChannelType::Mono,     ChannelType::ImpulseTimer};
+    auto image = std::make_unique<ConfigImage>();
+    NewConfig(*image);
+    image->MainSettings[SettingsByte::LastChannel] = ConfigImage::Channels - 1;
+    for (int ch = 0; ch < ConfigImage::Channels; ch += 2) {
+        SetChannelType(*image, ch, Kinds[(ch / 2) % std::size(Kinds)]);
+        if (!ChannelType::takesCompanion(image->type(ch)))
+            SetChannelType(*image, ch + 1, ChannelType::Timer);
+    }
+    for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
+        for (int i = 1; i < 32; ++i) image->ChannelData[ch][i] = std::uint8_t(seed * (ch + i));
+        for (int i = 0; i < 32; ++i) image->ChannelExtra[ch][i] = std::uint8_t(seed * (ch ^ i));
+        image->ChannelText[ch] = QStringLiteral("Channel %1 / %2").arg(ch).arg(seed);
+        PutExchBit(*image, ch, (ch + seed) % 2);
+    }
+    for (int r = 0; r < ConfigImage::UsedLogicLines; ++r)
+        image->LogicLine[r] = {std::uint8_t(r + seed), std::uint8_t(r), std::uint8_t(seed),
+                               std::uint8_t(0x04 * (1 + (r + seed) % 3) | (seed ? 0x20 : 0))};
+    for (int i = 0; i <= ConfigImage::FileSettingsLast; ++i)
+        if (i != SettingsByte::LastChannel) image->MainSettings[i] = std::uint8_t(i * seed);
+    for (int k = 0; k < 9; ++k) image->SmsText[k] = QStringLiteral("+45%1").arg(k * seed);
+    return image;
+}
+
+struct Figures {
+    double median, worst;
+    std::size_t lines;
+};
+
+Figures measure(const ConfigImage& a, const ConfigImage& b, const LanguageTable& texts, int runs) {
+    std::vector<double> ms;
+    std::size_t lines = 0;
+    for (int run = 0; run <= runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        lines = CompareImages(a, b, texts).size();
+        if (run > 0) ms.push_back(double(clock.nsecsElapsed()) / 1e6);  // run 0 warms up
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back(), lines};
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int runs = 200;
+    const QStringList args = app.arguments();
+    if (const qsizetype i = args.indexOf(QStringLiteral("--runs")); i >= 0 && i + 1 < args.size())
+        runs = std::max(1, args[i + 1].toInt());
+
+    AppSettings settings;
+    settings.LanguageFile[0] = app.applicationDirPath() + QStringLiteral("/Language/English.dat");
+    LanguageTable texts;
+    class Quiet : public Prompter {
+      public:
+        void message(const QString&, const QString&, Icon) override {}
+        Answer askYesNo(const QString&, const QString&, Icon) override { return Answer::No; }
+        Answer askYesNoCancel(const QString&, const QString&, Icon) override { return Answer::No; }
+        QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+        QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+        void beep() override {}
+    } quiet;
+    if (!LoadLanguage(texts, settings, 0, 0, LanguageTable::MaxText, quiet, nullptr)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(settings.LanguageFile[0]));
+        return 1;
+    }
+
+    const auto a = fullImage(1);
+    const auto b = fullImage(3);
+    const Figures equal = measure(*a, *a, texts, runs);
+    const Figures different = measure(*a, *b, texts, runs);
+    std::printf("comparing two full 128-channel configurations, %d runs\n", runs);
+    std::printf("  equal:     median %.3f ms   max %.3f ms   (%zu lines)\n", equal.median,
+                equal.worst, equal.lines);
+    std::printf(
+        "  different: median %.3f ms   max %.3f ms   (%zu lines)   (target: under %.1f ms)\n",
+        different.median, different.worst, different.lines, TargetMs);
+    return 0;
+}
