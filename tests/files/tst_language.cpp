@@ -19,8 +19,9 @@ class TstLanguage : public QObject {
     void companionTextsLoadWithTheLanguage() {
         TestEnv env;
         writeFileBytes(env.file("Test.dat"), validFile("5,\"five\"\r\n"));
-        writeFileBytes(env.file("Test.more.dat"),
-                       "1002,\"plus\"\r\n5,\"not here\"\r\n1500,\"far\"\r\nx,\"y\"\r\n");
+        writeFileBytes(
+            env.file("Test.more.dat"),
+            "1002,\"plus\"\r\n1003,\"\"\r\n5,\"not here\"\r\n1500,\"far\"\r\nx,\"y\"\r\n");
         AppSettings settings;
         settings.LanguageFile[1] = env.file("Test.dat");
         LanguageTable table;
