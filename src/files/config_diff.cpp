@@ -298,16 +298,21 @@ QString textChange(const QString& label, const QString& was, const QString& now)
     return label + QLatin1Char(' ') + quoted(was) + QString::fromUtf16(Arrow) + quoted(now);
 }
 
+// A code no language text names (only a damaged file holds one) is shown as its number.
+QString typeNameOf(const LanguageTable& texts, std::uint8_t type) {
+    const QString name = texts.text(ChannelType::nameText(type));
+    return name.isEmpty() ? QString::number(type) : name;
+}
+
 void compareChannel(const Context& c, const ConfigImage& a, const ConfigImage& b, int ch,
                     std::vector<Difference>& out) {
     const QString name = Num_2_Channel(std::uint8_t(ch));
     const std::uint8_t type = b.type(ch);
-    const QString typeName = c.texts.text(ChannelType::nameText(type));
+    const QString typeName = typeNameOf(c.texts, type);
     const QString head = name + QLatin1Char(' ') + typeName + QStringLiteral(": ");
     if (a.type(ch) != type) {
         out.push_back({ch, name + QLatin1Char(' ') + c.texts.more(MoreText::TypeChange) +
-                               QStringLiteral(": ") +
-                               c.texts.text(ChannelType::nameText(a.type(ch))) +
+                               QStringLiteral(": ") + typeNameOf(c.texts, a.type(ch)) +
                                QString::fromUtf16(Arrow) + typeName});
     } else {
         const Row before = channelRow(a, ch), after = channelRow(b, ch);

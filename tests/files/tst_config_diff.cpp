@@ -188,6 +188,21 @@ class TstConfigDiff : public QObject {
         QCOMPARE(shown[0].text, QStringLiteral("Dial-in password: \"\" \u2192 \"1234\""));
     }
 
+    // A damaged type code is named as the language names it, or by its number where a
+    // language file has no text for it.
+    void unknownTypeIsNeverNameless() {
+        const ConfigImage before = baseImage();
+        ConfigImage after = before;
+        after.ChannelData[A5][0] = 38;
+        LanguageTable texts = loadShipped(0);
+        QCOMPARE(CompareImages(before, after, texts).at(0).text,
+                 QStringLiteral("A5 type: Blank (not used) \u2192 Unknown channel type"));
+        texts.LangText[std::size_t(ChannelType::nameText(38))].clear();
+        const auto diff = CompareImages(before, after, texts);
+        QCOMPARE(diff.size(), std::size_t(1));
+        QCOMPARE(diff[0].text, QStringLiteral("A5 type: Blank (not used) \u2192 38"));
+    }
+
     // The lines of a channel carry it, so a window can open its page; settings carry none.
     void linesNameTheirChannel() {
         const ConfigImage before = baseImage();
