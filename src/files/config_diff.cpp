@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <array>
-#include <functional>
 
 #include "files/language_locale.h"
 #include "model/analog_value.h"
@@ -94,8 +93,8 @@ QString valueText(const Context& c, const Field& f, const Row& row) {
     return {};
 }
 
-// Bytes of a row that one side has and the other not yet: each field takes the bits it
-// reported, so what is left over is what no page names.
+// The two sides of one row and the bits the field lines have reported; the differing bits no
+// field took are what no page names, and are shown byte by byte.
 struct Comparison {
     Comparison(const Row& was, const Row& now) : before(was), after(now) {}
     const Row& before;
@@ -251,14 +250,17 @@ QString rollerStateText(const LanguageTable& texts, int state) {
     return texts.text(state == RollerPairState::Controlled ? 304 : 305);
 }
 
+Field cellField(CellBits cell, int offset = Matrix) {
+    return {0, offset + cell.byte, 1, cell.mask};
+}
+
 // The cells of a master's matrix or a roller-blind master's map, named by their channel.
 void compareCells(const Context& c, const ConfigImage& a, const ConfigImage& b, int ch,
                   Comparison& cmp) {
     const std::uint8_t type = b.type(ch);
     if (type == ChannelType::Master) {
         for (int t = 0; t < ConfigImage::Channels; ++t) {
-            const std::uint8_t bit = std::uint8_t(0x80 >> (t % 8));
-            const Field on{0, Matrix + t / 8, 1, bit}, inc{0, Matrix + 16 + t / 8, 1, bit};
+            const Field on = cellField(MasterOnBits(t)), inc = cellField(MasterIncludedBits(t));
             if (!cmp.differs(on) && !cmp.differs(inc)) continue;
             const QString was = masterStateText(c.texts, GetMaster(a, ch, t));
             const QString now = masterStateText(c.texts, GetMaster(b, ch, t));
@@ -270,7 +272,7 @@ void compareCells(const Context& c, const ConfigImage& a, const ConfigImage& b, 
         }
     } else if (type == ChannelType::RollerMaster) {
         for (int p = 0; p < RollerPairs; ++p) {
-            const Field cell{0, Matrix + p / 4, 1, std::uint8_t(0xC0 >> (2 * (p % 4)))};
+            const Field cell = cellField(RollerPairBits(p));
             if (!cmp.differs(cell)) continue;
             const QString was = rollerStateText(c.texts, GetRmSt(a, ch, p));
             const QString now = rollerStateText(c.texts, GetRmSt(b, ch, p));
@@ -427,9 +429,9 @@ void compareSettings(const Context& c, const ConfigImage& a, const ConfigImage& 
     const QString mainHead = c.texts.text(9) + QStringLiteral(": ");
     for (const Field& f : settingsFields()) {
         Comparison& cmp = in(f.first);
-        const qsizetype before = cmp.lines.size();
+        const qsizetype shown = cmp.lines.size();
         cmp.field(c, at(f));
-        for (qsizetype i = before; i < cmp.lines.size(); ++i)
+        for (qsizetype i = shown; i < cmp.lines.size(); ++i)
             out.push_back({-1, mainHead + cmp.lines[i]});
     }
     for (int p = 0; p < HolidayPeriodCount; ++p) {
@@ -446,7 +448,7 @@ void compareSettings(const Context& c, const ConfigImage& a, const ConfigImage& 
     for (int ch = 0; ch < ConfigImage::Channels; ++ch) {
         const int was = GetExchBit(a, ch), now = GetExchBit(b, ch);
         if (was == now) continue;
-        in(ExchangeMask).take(at({0, ExchangeMask + ch / 8, 1, std::uint8_t(0x80 >> (ch % 8))}));
+        in(ExchangeMask).take(at(cellField(ExchangeBits(ch), 0)));
         out.push_back({ch, c.texts.text(306) + QStringLiteral(": ") +
                                Num_2_Channel(std::uint8_t(ch)) + QLatin1Char(' ') +
                                c.texts.more(now ? MoreText::Added : MoreText::Removed)});

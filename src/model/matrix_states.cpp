@@ -20,6 +20,22 @@ std::uint8_t pairMask(int pair) {
 }
 }  // namespace
 
+CellBits MasterOnBits(int target) {
+    return {target / 8, bitOf(target)};
+}
+
+CellBits MasterIncludedBits(int target) {
+    return {IncludedBitmap + target / 8, bitOf(target)};
+}
+
+CellBits RollerPairBits(int pair) {
+    return {pair / 4, pairMask(pair)};
+}
+
+CellBits ExchangeBits(int channel) {
+    return {SettingsByte::ExchangeMask + channel / 8, bitOf(channel)};
+}
+
 bool MasterCanSwitch(std::uint8_t type) {
     return type <= ChannelType::Realtime || type == ChannelType::Motion ||
            type >= ChannelType::RollerMaster;
