@@ -11,8 +11,8 @@
 
 namespace {
 constexpr char RxBufferFull[] = "Rx buffer full";
-// Where the module's clock travels: the settings record at the start of the settings.
-constexpr int ClockRecordPhase = 6;
+// Where the module's clock travels: the record at the start of the settings.
+constexpr int ClockRecordPhase = StreamPhase::Settings;
 // ":" length, address and type of a record.
 constexpr int RecordHeaderCharacters = 9;
 }  // namespace
@@ -180,7 +180,7 @@ bool SerialTransfer::Serial_write() {
         r.detail = QStringLiteral("%1: %2").arg(portName_, port_->errorString());
         return failAtOnce(r);
     }
-    emitStatus(PhaseStatusText(1));
+    emitStatus(PhaseStatusText(StreamPhase::Parameters));
     emitProgressRange(image_.lastChannel());
     emitProgress(0);
     writer_.start(std::move(std::get<WriteStream>(built)), portName_);
