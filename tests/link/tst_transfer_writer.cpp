@@ -193,6 +193,39 @@ class TstTransferWriter : public QObject {
         QCOMPARE(b.writer.charsSent(), charsOf(stream));
     }
 
+    // A port that reports what it was handed written only some time after it has left the
+    // line (a USB adapter, a busy event loop) still gets the next record before the line falls
+    // idle: the hand-over overlaps the line time, and only the verdict wait waits for the port.
+    void handOverOverlapsTheLine() {
+        constexpr auto ReportedLate = 5ms;
+        Bench b;
+        b.port.autoWritten = false;
+        const WriteStream stream = streamOf(TypicalPhases);
+        auto lineBusyUntil = b.clock.now();
+        std::size_t carried = 0;
+        b.start();
+        QVERIFY(b.clock.advanceUntil(
+            [&] {
+                for (; carried < b.port.writes.size(); ++carried) {
+                    const FakePort::Write& w = b.port.writes[carried];
+                    lineBusyUntil = std::max(w.at, lineBusyUntil) + lineTime(w.bytes.size());
+                }
+                if (b.port.bytesToWrite() > 0 && b.clock.now() >= lineBusyUntil + ReportedLate)
+                    b.port.reportWritten();
+                return b.writer.phase() == TransferWriter::Phase::Waiting || !b.writer.running();
+            },
+            60s));
+        QCOMPARE(b.port.allWritten(), stream.allBytes());
+        const auto lineEnd = b.begun + lineTime(charsOf(stream));
+        QVERIFY(lineBusyUntil < lineEnd + 1us);  // the line never stood idle
+        QVERIFY(b.events.waitingAt >= lineEnd + ReportedLate);
+        QVERIFY2(b.events.waitingAt < lineEnd + ReportedLate + 2ms,
+                 qPrintable(QStringLiteral("verdict wait %1 us after the line")
+                                .arg(std::chrono::duration_cast<std::chrono::microseconds>(
+                                         b.events.waitingAt - lineEnd)
+                                         .count())));
+    }
+
     // The verdict wait waits for the port as well as for the line.
     void verdictWaitWaitsForThePort() {
         Bench b;
