@@ -1,8 +1,9 @@
-// Writes a full 128-channel configuration to m2080sim --baud-pace and reads it back, through
-// the real serial port code, and prints the wall time of each transfer beside the line-rate
-// minimum (characters x 10 / 9600 s) and the longest stall of the event loop meanwhile.
+// Writes the example configuration and a full 128-channel configuration to m2080sim
+// --baud-pace and reads each back, through the real serial port code, and prints the wall
+// time of each transfer beside the line-rate minimum (characters x 10 / 9600 s) and the
+// longest stall of the event loop meanwhile.
 //
-// usage: bench_transfer [--emulator PATH] [--language FILE] [--idle SECONDS]
+// usage: bench_transfer [--emulator PATH] [--language FILE] [--example FILE] [--idle SECONDS]
 //
 // Before the transfers it measures the event loop for --idle seconds (default 3) with nothing
 // to do: on a busy machine that baseline shows how much of a stall is the machine's.
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "files/app_paths.h"
+#include "files/config_file.h"
 #include "files/language.h"
 #include "files/prompter.h"
 #include "link/serial_transfer.h"
@@ -257,28 +259,44 @@ int main(int argc, char** argv) {
             idleSeconds, idle.longestMs(), idle.overFrame());
     }
 
+    auto example = std::make_unique<ConfigImage>();
+    NewConfig(*example);
+    const QString exampleFile =
+        option(QStringLiteral("--example"),
+               AppPaths::findProgramDir() + QStringLiteral("/Data/Example.M80"));
+    if (LoadConfigFile(*example, exampleFile)) {
+        std::fprintf(stderr, "bench_transfer: cannot load %s\n", qPrintable(exampleFile));
+        return 1;
+    }
+
     QuietPrompter prompter;
-    auto image = fullConfiguration();
-    SerialTransfer writer(*image, texts, prompter);
-    writer.setPortName(port);
-    const Measure write = measure(writer, true, SerialTransfer::VerdictCharacters);
-    print("write", write);
+    bool allOk = true;
+    const std::pair<const char*, std::unique_ptr<ConfigImage>> configurations[] = {
+        {"example", std::move(example)}, {"full 128 channels", fullConfiguration()}};
+    for (const auto& [name, image] : configurations) {
+        std::printf("%s:\n", name);
+        SerialTransfer writer(*image, texts, prompter);
+        writer.setPortName(port);
+        const Measure write = measure(writer, true, SerialTransfer::VerdictCharacters);
+        print("write", write);
 
-    auto back = std::make_unique<ConfigImage>();
-    NewConfig(*back);
-    SerialTransfer reader(*back, texts, prompter);
-    reader.setPortName(port);
-    const Measure read = measure(reader, false, 0);
-    print("read", read);
+        auto back = std::make_unique<ConfigImage>();
+        NewConfig(*back);
+        SerialTransfer reader(*back, texts, prompter);
+        reader.setPortName(port);
+        const Measure read = measure(reader, false, 0);
+        print("read", read);
 
-    bool same = read.ok;
-    for (int ch = 0; ch < ConfigImage::Channels && same; ++ch)
-        same = back->ChannelText[ch] == image->ChannelText[ch] &&
-               back->ChannelExtra[ch] == image->ChannelExtra[ch];
-    std::printf("read back %s the written descriptions and matrix blocks\n",
-                same ? "matches" : "DIFFERS FROM");
+        bool same = read.ok;
+        for (int ch = 0; ch < ConfigImage::Channels && same; ++ch)
+            same = back->ChannelText[ch] == image->ChannelText[ch] &&
+                   back->ChannelExtra[ch] == image->ChannelExtra[ch];
+        std::printf("read back %s the written descriptions and matrix blocks\n",
+                    same ? "matches" : "DIFFERS FROM");
+        allOk = allOk && write.ok && read.ok && same;
+    }
 
     sim.terminate();
     if (!sim.waitForFinished(3000)) sim.kill();
-    return write.ok && read.ok && same ? 0 : 1;
+    return allOk ? 0 : 1;
 }

@@ -99,10 +99,22 @@ class ProgressLine {
 };
 
 // Runs one transfer to its end on the event loop.
-TransferResult run(SerialTransfer& transfer, bool write) {
+TransferResult run(SerialTransfer& transfer, bool write, Prompter& prompter,
+                   const LanguageTable& texts) {
     ProgressLine progress(transfer);
     QEventLoop loop;
     QObject::connect(&transfer, &SerialTransfer::finished, &loop, &QEventLoop::quit);
+    // A module with newer firmware: --accept-newer answers the question.
+    QObject::connect(
+        &transfer, &SerialTransfer::confirmationNeeded, &transfer,
+        [&transfer, &prompter, &texts] {
+            if (prompter.askYesNo(texts.text(TransferText::ReadNewerFirmware), QString(),
+                                  Prompter::Icon::Warning) == Prompter::Answer::Yes)
+                transfer.acceptNewerFirmware();
+            else
+                transfer.declineNewerFirmware();
+        },
+        Qt::QueuedConnection);
     const bool running = write ? transfer.Serial_write() : transfer.Serial_Read();
     if (running) loop.exec();
     progress.end();
@@ -139,7 +151,7 @@ int runWrite(const QStringList& argv) {
     StderrPrompter prompter;
     SerialTransfer transfer(*image, texts, prompter);
     transfer.setPortName(*port);
-    const TransferResult r = run(transfer, true);
+    const TransferResult r = run(transfer, true, prompter, texts);
     switch (r.text) {
         case TransferText::WriteDone:
             err(QStringLiteral("Written: the module accepted the configuration (verdict 0)."));
@@ -199,7 +211,7 @@ int runRead(const QStringList& argv) {
     StderrPrompter prompter(acceptNewer ? Prompter::Answer::Yes : Prompter::Answer::No);
     SerialTransfer transfer(*image, texts, prompter);
     transfer.setPortName(*port);
-    const TransferResult r = run(transfer, false);
+    const TransferResult r = run(transfer, false, prompter, texts);
     if (!r.success) {
         if (r.text == TransferText::CommunicationError)
             err(QStringLiteral("Communication error: ") + r.detail);

@@ -160,7 +160,7 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
 
     clock_ = new QTimer(this);
     clock_->setObjectName(QStringLiteral("Timer_Clock"));
-    clock_->setInterval(2000);
+    clock_->setInterval(ClockIntervalMs);
     // Runs while the page is shown: started by build, stopped at the first tick it is hidden.
     connect(clock_, &QTimer::timeout, this, [this] {
         if (!isVisible()) {
@@ -169,6 +169,14 @@ PageMainSettings::PageMainSettings(OptionsContext& context, QWidget* parent)
         }
         L_ThisTime->setText(GetTimeNow(ctx.session.texts, clockNow()));
     });
+}
+
+void PageMainSettings::setClockInterval(int ms) {
+    clock_->setInterval(ms);
+}
+
+int PageMainSettings::clockInterval() const {
+    return clock_->interval();
 }
 
 void PageMainSettings::build() {

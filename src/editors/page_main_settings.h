@@ -26,6 +26,10 @@ class PageMainSettings : public OptionsPage {
 
     // The time the clock label shows (a test sets its own).
     std::function<QDateTime()> clockNow = &QDateTime::currentDateTime;
+    // How often the clock label follows it (a test sets its own).
+    static constexpr int ClockIntervalMs = 2000;
+    void setClockInterval(int ms);
+    int clockInterval() const;
 
   private:
     void C_pctime_Click();

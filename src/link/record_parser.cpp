@@ -1,10 +1,17 @@
 #include "link/record_parser.h"
 
+namespace {
+constexpr int MaxData = 32;           // data bytes a record may announce
+constexpr int MaxAddressHigh = 0x50;  // highest address high byte of the module's memory
+constexpr int DataType = 0;
+constexpr int EndType = 1;
+}  // namespace
+
 RecordParser::RecordParser(std::array<std::uint8_t, MemoryMap::Size>& memMap) : MemMap(memMap) {}
 
 void RecordParser::reset() {
     MemMap.fill(0);
-    ParseState = 0;
+    ParseState = Step::BetweenRecords;
     Nibble = 0;
     recordBad_ = false;
     status_ = InProgress;
@@ -34,98 +41,98 @@ void RecordParser::Put_to_MemMap(char c) {
     if (code == ':') {
         // A record that has not reached its checksum is cut short: it counts as bad, since
         // its range would otherwise stay zero in a read that looks good.
-        if (ParseState != 0) fail(CutShort);
-        ParseState = 0;
-    } else if (ParseState == 0) {
+        if (ParseState != Step::BetweenRecords) fail(CutShort);
+        ParseState = Step::BetweenRecords;
+    } else if (ParseState == Step::BetweenRecords) {
         // Line ends, blank lines and noise between records are no record at all.
         return;
     } else if (code >= '0' && code <= '9')
         Nibble = code & 15;
     else if (code >= 'A' && code <= 'F')
-        Nibble = code - 55;
+        Nibble = code - 'A' + 10;
     // Any other character keeps the last digit's value and still advances the state.
 
     switch (ParseState) {
-        case 0:
+        case Step::BetweenRecords:
             RecSum = 0;
             RecLen = 0;
             RecType = 0;
             recordBad_ = false;
-            ParseState = 1;
+            ParseState = Step::LengthHigh;
             break;
-        case 1:
+        case Step::LengthHigh:
             RecLen = 16 * Nibble;
-            ParseState = 2;
+            ParseState = Step::LengthLow;
             break;
-        case 2:
+        case Step::LengthLow:
             RecLen += Nibble;
             DataIndex = 0;
             RecSum = RecLen;
-            if (RecLen > 32) {
+            if (RecLen > MaxData) {
                 fail(TooLong);
                 recordBad_ = true;
             }
-            ParseState = 3;
+            ParseState = Step::AddressHighHigh;
             break;
-        case 3:
+        case Step::AddressHighHigh:
             AddrHi = 16 * Nibble;
-            ParseState = 4;
+            ParseState = Step::AddressHighLow;
             break;
-        case 4:
+        case Step::AddressHighLow:
             AddrHi += Nibble;
             RecSum += AddrHi;
-            ParseState = 5;
-            if (AddrHi > 0x50) {
+            ParseState = Step::AddressLowHigh;
+            if (AddrHi > MaxAddressHigh) {
                 fail(BadAddress);
                 recordBad_ = true;
             }
             break;
-        case 5:
+        case Step::AddressLowHigh:
             AddrLo = 16 * Nibble;
-            ParseState = 6;
+            ParseState = Step::AddressLowLow;
             break;
-        case 6:
+        case Step::AddressLowLow:
             AddrLo += Nibble;
             RecSum += AddrLo;
-            ParseState = 7;
+            ParseState = Step::TypeHigh;
             break;
-        case 7:
+        case Step::TypeHigh:
             RecType = 16 * Nibble;
-            ParseState = 8;
+            ParseState = Step::TypeLow;
             break;
-        case 8:
+        case Step::TypeLow:
             RecType += Nibble;
             RecSum += RecType;
-            if (RecType == 0) {
-                ParseState = 9;
-            } else if (RecType == 1) {
+            if (RecType == DataType) {
+                ParseState = Step::DataHigh;
+            } else if (RecType == EndType) {
                 endSeen_ = true;
-                ParseState = 11;
+                ParseState = Step::ChecksumHigh;
             } else {
                 fail(BadType);
-                ParseState = 0;
+                ParseState = Step::BetweenRecords;
             }
             break;
-        case 9:
+        case Step::DataHigh:
             DataByte = 16 * Nibble;
-            ParseState = 10;
+            ParseState = Step::DataLow;
             break;
-        case 10:
+        case Step::DataLow:
             DataByte += Nibble;
             // RecLen has two hex digits, so DataIndex stays below 256 and inside RecBuf.
             RecBuf[static_cast<std::size_t>(DataIndex)] = static_cast<std::uint8_t>(DataByte);
             RecSum += DataByte;
             ++DataIndex;
-            ParseState = DataIndex >= RecLen ? 11 : 9;
+            ParseState = DataIndex >= RecLen ? Step::ChecksumHigh : Step::DataHigh;
             break;
-        case 11:
+        case Step::ChecksumHigh:
             RecChk = 16 * Nibble;
-            ParseState = 12;
+            ParseState = Step::ChecksumLow;
             break;
-        case 12:
+        case Step::ChecksumLow:
             RecChk += Nibble;
             RecSum = (RecSum + RecChk) & 255;
-            if (RecType == 1) endComplete_ = true;
+            if (RecType == EndType) endComplete_ = true;
             if (RecSum != 0) {
                 fail(BadChecksum);
             } else if (RecLen > 0 && !recordBad_) {
@@ -142,10 +149,7 @@ void RecordParser::Put_to_MemMap(char c) {
                     progress_ = AddrHi;
                 }
             }
-            ParseState = 0;
-            break;
-        default:
-            ParseState = 0;
+            ParseState = Step::BetweenRecords;
             break;
     }
 }

@@ -45,11 +45,28 @@ class RecordParser {
     int progress() const { return progress_; }
 
   private:
+    // Where the next character of a record goes: each field is two hex digits, high first.
+    enum class Step {
+        BetweenRecords,  // waiting for ":"
+        LengthHigh,
+        LengthLow,
+        AddressHighHigh,
+        AddressHighLow,
+        AddressLowHigh,
+        AddressLowLow,
+        TypeHigh,
+        TypeLow,
+        DataHigh,
+        DataLow,
+        ChecksumHigh,
+        ChecksumLow,
+    };
+
     void fail(int code);
 
     std::array<std::uint8_t, MemoryMap::Size>& MemMap;
     std::array<std::uint8_t, 257> RecBuf{};
-    int ParseState = 0;
+    Step ParseState = Step::BetweenRecords;
     int Nibble = 0;
     int RecLen = 0;
     int AddrHi = 0;

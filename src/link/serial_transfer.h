@@ -1,46 +1,23 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
-#include <QSerialPort>
 #include <QString>
-#include <QTimer>
-#include <chrono>
-#include <optional>
+#include <memory>
 
 #include "files/language.h"
 #include "files/prompter.h"
-#include "link/record_parser.h"
-#include "link/write_stream.h"
+#include "link/link_clock.h"
+#include "link/link_port.h"
+#include "link/transfer_reader.h"
+#include "link/transfer_result.h"
+#include "link/transfer_writer.h"
 #include "model/config_image.h"
 
-// How a write or a read ended, and what the serial dialog shows for it.
-struct TransferResult {
-    enum class Mode { Write, Read };
-    Mode mode = Mode::Write;
-    bool success = false;        // verdict '0', or a complete read unpacked into the image
-    int text = 0;                // language text of the status line
-    bool transferDone = false;   // TransferDone: the next OK closes the dialog
-    bool offerRetry = false;     // OK becomes "&" + text 175 and starts the transfer again
-    bool cancelEnabled = false;  // Cancel usable afterwards
-    char verdict = 0;            // write: '0'..'5' once a verdict was taken
-    bool aborted = false;        // write: the module interrupted while records went out
-    bool cancelled = false;      // write: stopped by the user before the end record
-    int firmware = -1;           // read: the module's version word, -1 before a complete read
-    QString detail;              // what happened, in English, for the command line
-    QString note;  // shown under the status text, in the user's language; may be empty
-    bool holidaysCleared = false;  // read: holiday periods 9..16 were set and are now empty
-};
-
 // Serial_write and Serial_Read: the dialogue with the module over a serial port at
-// "9600,N,8,1", driven by the port's signals, a pacing timer and the 500 ms idle countdown
-// (Timer1). Nothing here waits in a loop: each step returns to the event loop, so windows
-// repaint and buttons answer throughout. Questions and beeps go through the prompter.
-//
-// Write: the records are handed to the port no faster than the line carries them (characters
-// x 10 / baud against a steady clock, and never before the port has written the previous
-// record), so the progress follows the line, a module that interrupts is noticed while data
-// still go out, and the verdict countdown starts when the end record has left.
+// "9600,N,8,1", the writer and the reader over one line, reported to the serial dialog and the
+// command line by signals. Nothing here waits in a loop: each step returns to the event loop,
+// so windows repaint and buttons answer throughout. Nothing here asks the user either: a read
+// of a module with newer firmware stops at confirmationNeeded() until the caller has asked.
 class SerialTransfer : public QObject {
     Q_OBJECT
   public:
@@ -52,25 +29,22 @@ class SerialTransfer : public QObject {
         Waiting,     // write: waiting for the verdict
         Requesting,  // read: the read request going out
         Receiving,   // read: records coming in
-        Evaluating,  // a result is being worked out (the version question may be open)
+        Evaluating,  // a result is being worked out
+        Confirming,  // read: complete; waiting for the caller to accept newer firmware or not
     };
 
-    static constexpr int LineBaud = 9600;
-    static constexpr int TickMs = 500;
-    static constexpr int VerdictTicks = 12;  // about 6 s for the module's answer to a write
-    static constexpr int FirstAnswerTicks =
-        3;                                  // about 1 to 1.5 s for the first character of a read
-    static constexpr int ReceiveTicks = 5;  // every character of a read allows 2 to 2.5 s more
-    static constexpr int VerdictCharacters = 4;  // verdict, BEL, CR, LF
-    static constexpr int ReadProgressMaximum = 64;
-    // More than the whole 32 KB memory as records: a line that never stops talking.
-    static constexpr qint64 MaxReadAnswer = 96 * 1024;
-    // How far ahead of the line a record may be handed over, so jitter of the event loop
-    // never leaves the line idle between records.
-    static constexpr std::chrono::milliseconds HandAhead{20};
+    static constexpr int LineBaud = TransferWriter::LineBaud;
+    static constexpr int VerdictTicks = TransferWriter::VerdictTicks;
+    static constexpr int FirstAnswerTicks = TransferReader::FirstAnswerTicks;
+    static constexpr int VerdictCharacters = TransferWriter::VerdictCharacters;
+    static constexpr int ReadProgressMaximum = TransferReader::ProgressMaximum;
+    static constexpr qint64 MaxReadAnswer = TransferReader::MaxReadAnswer;
 
     SerialTransfer(ConfigImage& image, const LanguageTable& texts, Prompter& prompter,
                    QObject* parent = nullptr);
+    // Over another line and clock than the serial port's and the system's.
+    SerialTransfer(ConfigImage& image, const LanguageTable& texts, Prompter& prompter,
+                   std::unique_ptr<LinkPort> port, LinkClock& clock, QObject* parent = nullptr);
     ~SerialTransfer() override;
 
     // The device to open: a PortNames::PortDevice result or any device path.
@@ -78,8 +52,8 @@ class SerialTransfer : public QObject {
     QString portName() const { return portName_; }
     // The line rate the writer paces against (default 9600). 0: hand each record over as soon
     // as the port has written the previous one, for lines faster than any module's.
-    void setPaceBaud(int baud) { paceBaud_ = baud < 0 ? 0 : baud; }
-    int paceBaud() const { return paceBaud_; }
+    void setPaceBaud(int baud) { writer_.setPaceBaud(baud); }
+    int paceBaud() const { return writer_.paceBaud(); }
 
     // Start a write or a read. False when it ended at once (a port that cannot be opened, a
     // derived byte that does not fit, a transfer already running); finished() has been
@@ -93,97 +67,64 @@ class SerialTransfer : public QObject {
     void cancel();
     // The port's receive buffer overflowed: "Rx buffer full" is shown, and the read, which
     // goes on to its end, fails like a time-out.
-    void OnReceiveOverflow();
+    void OnReceiveOverflow() { reader_.receiveOverflow(); }
+    // After confirmationNeeded(): take the module's configuration, or leave the image as it is.
+    void acceptNewerFirmware();
+    void declineNewerFirmware();
 
-    bool running() const { return state_ != State::Idle; }
-    State state() const { return state_; }
+    bool running() const { return state() != State::Idle; }
+    State state() const;
     Mode mode() const { return mode_; }
     const TransferResult& result() const { return result_; }
 
     // The link state of the dialog.
-    int IdleTicks() const { return idleTicks_; }
-    bool TimedOut() const { return timedOut_; }
-    bool EndSeen() const { return parser_.endSeen(); }
-    int ReadStatus() const { return readStatus_; }
-    bool Aborted() const { return aborted_; }
+    bool TimedOut() const;
+    bool EndSeen() const { return reader_.parser().endSeen(); }
+    bool Aborted() const { return writer_.aborted(); }
 
-    qint64 charsSent() const { return charsSent_; }
-    qint64 charsReceived() const { return charsReceived_; }
+    qint64 charsSent() const;
+    qint64 charsReceived() const;
 
   signals:
     void started(TransferResult::Mode mode);
     void statusText(int text);
     void progressRange(int maximum);
     void progressValue(int value);
+    // The idle countdown ticked; `left` ticks remain before it runs out.
+    void ticked(int left);
+    // A complete read of a module with newer firmware: ask the user, then accept or decline.
+    void confirmationNeeded(const TransferResult& result);
     void finished(const TransferResult& result);
 
   private:
-    using Clock = std::chrono::steady_clock;
+    class Events;
+    friend class Events;
 
     void beginTransfer(Mode mode);
-    bool openPort();
-    void closePort();
-    bool StartRead();
-    void StopRead();
-    void Timer1_Timer();
-    void onReadyRead();
-    void onBytesWritten();
-    void onPortError(QSerialPort::SerialPortError error);
-
-    void pump();
-    void armPace(Clock::duration wait);
-    void enterPhase(int phase);
+    bool failAtOnce(TransferResult result);
+    void unitEnded();
+    void takeRead(int firmware);
     void refreshClockRecord();
-    void startVerdictWait();
-    void takeVerdict();
-    void endReceive();
-    void finishRead();
-
     void emitStatus(int text);
     void emitProgressRange(int maximum);
     void emitProgress(int value);
-    // Runs fn from the event loop unless this transfer has ended or another began meanwhile,
-    // so nothing closes the port from inside one of its own signals.
-    template <typename Fn>
-    void later(Fn fn);
-    TransferResult baseResult() const;
-    void failPort(const QString& detail, int text = TransferText::CommunicationError);
     void finish(TransferResult result);
 
     ConfigImage& image_;
     const LanguageTable& texts_;
     Prompter& prompter_;
-    QSerialPort port_;
+    std::unique_ptr<LinkPort> port_;
+    LinkClock& clock_;
+    std::unique_ptr<Events> events_;
+    TransferWriter writer_;
+    TransferReader reader_;
     QString portName_;
-    int paceBaud_ = LineBaud;
 
-    State state_ = State::Idle;
     Mode mode_ = Mode::Write;
-    unsigned generation_ = 0;
+    bool active_ = false;
+    bool confirming_ = false;
     TransferResult result_;
-
-    QTimer Timer1;
-    QTimer paceTimer_;
-    int idleTicks_ = 0;
-    bool timedOut_ = false;
-
-    // Write
-    WriteStream stream_;
-    std::size_t next_ = 0;
-    int phase_ = 0;
-    bool aborted_ = false;
-    QByteArray input_;  // what the module sent during the write, null characters dropped
-    Clock::time_point lineFreeAt_{};
     int shownMaximum_ = -1;
     int shownProgress_ = -1;
     int shownStatus_ = 0;
-
-    // Read
-    RecordParser parser_;
-    int readStatus_ = RecordParser::InProgress;
-    bool overflow_ = false;
-    std::optional<qint64> overrunBaseline_;
-
-    qint64 charsSent_ = 0;
-    qint64 charsReceived_ = 0;
 };

@@ -27,9 +27,9 @@ int WriteOutcomeText(char verdict, bool aborted) {
 
 namespace ModuleFirmware {
 
-int Version(const ConfigImage& image) {
-    return image.MemMap[MemoryMap::Settings + SettingsByte::FirmwareHigh] * 256 +
-           image.MemMap[MemoryMap::Settings + SettingsByte::FirmwareLow];
+int Version(const std::array<std::uint8_t, MemoryMap::Size>& memMap) {
+    return memMap[MemoryMap::Settings + SettingsByte::FirmwareHigh] * 256 +
+           memMap[MemoryMap::Settings + SettingsByte::FirmwareLow];
 }
 
 Check Classify(int version) {

@@ -23,8 +23,12 @@ int WriteOutcomeText(char verdict, bool aborted);
 namespace ModuleFirmware {
 inline constexpr int Supported = 0x0300;
 enum class Check { Older, Supported, Newer };
-// The version word the module keeps at settings bytes 0 and 1 (high byte first) of MemMap.
-int Version(const ConfigImage& image);
+// The version word the module keeps at settings bytes 0 and 1 (high byte first) of a memory
+// copy.
+int Version(const std::array<std::uint8_t, MemoryMap::Size>& memMap);
+inline int Version(const ConfigImage& image) {
+    return Version(image.MemMap);
+}
 // A version whose high byte is 0x80 or more counts as newer.
 Check Classify(int version);
 // Settings a module older than 0x0300 does not have: bytes 13, 14 and 52..55 become 0.

@@ -85,15 +85,15 @@ QString DisplayCaptions(const LanguageTable& texts) {
 
 int PhaseStatusText(int phase) {
     switch (phase) {
-        case 1:
+        case StreamPhase::Parameters:
             return TransferText::SendingParameters;
-        case 3:
+        case StreamPhase::Descriptions:
             return TransferText::SendingTexts;
-        case 4:
+        case StreamPhase::LogicTexts:
             return TransferText::SendingLogicTexts;
-        case 5:
+        case StreamPhase::LogicLines:
             return TransferText::SendingLogicLines;
-        case 7:
+        case StreamPhase::Sms:
             return TransferText::SendingTexts;
         default:
             return 0;
@@ -128,26 +128,29 @@ std::variant<WriteStream, StreamError> BuildWriteStream(ConfigImage& image,
     WriteStream stream;
     StreamBuilder out(stream);
     const int last = image.lastChannel();
-    for (int ch = 0; ch <= last; ++ch) out.add(1, MakeChannelRecord(image, ch), ch, last);
     for (int ch = 0; ch <= last; ++ch)
-        out.add(2, MakeExtraRecord(image, ch, MemoryMap::MatrixBlocks), ch, last);
+        out.add(StreamPhase::Parameters, MakeChannelRecord(image, ch), ch, last);
     for (int ch = 0; ch <= last; ++ch)
-        out.add(3,
+        out.add(StreamPhase::Matrix, MakeExtraRecord(image, ch, MemoryMap::MatrixBlocks), ch, last);
+    for (int ch = 0; ch <= last; ++ch)
+        out.add(StreamPhase::Descriptions,
                 MakeTextRecord(static_cast<std::uint16_t>(MemoryMap::ChannelTexts + 32 * ch),
                                image.ChannelText[ch]),
                 ch, last);
     for (int k = 0; k <= 8; ++k)
         for (int part = 0; part < 8; ++part)
-            out.add(4, MakeLogicTextRecord(image, k, 32 * part, MemoryMap::LogicTexts),
-                    8 * k + part, 71);
+            out.add(StreamPhase::LogicTexts,
+                    MakeLogicTextRecord(image, k, 32 * part, MemoryMap::LogicTexts), 8 * k + part,
+                    71);
     for (int r = 0; r < ConfigImage::UsedLogicLines; ++r)
-        out.add(5, MakeLogicRecord(image, r, MemoryMap::LogicLines), r, 63);
+        out.add(StreamPhase::LogicLines, MakeLogicRecord(image, r, MemoryMap::LogicLines), r, 63);
     for (const auto& [offset, address] : SettingsRecords)
-        out.add(6, MakeSettingsRecord(image, offset, address));
-    out.add(6, MakeTextRecord(MemoryMap::DisplayCaptions, DisplayCaptions(texts)));
+        out.add(StreamPhase::Settings, MakeSettingsRecord(image, offset, address));
+    out.add(StreamPhase::Settings,
+            MakeTextRecord(MemoryMap::DisplayCaptions, DisplayCaptions(texts)));
     // Each SMS string has 16 bytes in the module; a longer one would overwrite the next.
     for (int k = 0; k < 16; ++k)
-        out.add(7,
+        out.add(StreamPhase::Sms,
                 MakeTextRecord(
                     static_cast<std::uint16_t>(MemoryMap::SmsTexts + MemoryMap::SmsTextSize * k),
                     image.SmsText[k].left(MemoryMap::SmsTextSize)),

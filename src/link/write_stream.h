@@ -38,7 +38,18 @@ struct StreamError {
     QString detail;  // which channel and byte, in English, for logs and the command line
 };
 
-inline constexpr int EndRecordPhase = 8;
+// The phases of a write, in the order they go out.
+namespace StreamPhase {
+inline constexpr int Parameters = 1;
+inline constexpr int Matrix = 2;
+inline constexpr int Descriptions = 3;
+inline constexpr int LogicTexts = 4;
+inline constexpr int LogicLines = 5;
+inline constexpr int Settings = 6;  // the clock and the settings, with the display captions
+inline constexpr int Sms = 7;
+inline constexpr int End = 8;
+}  // namespace StreamPhase
+inline constexpr int EndRecordPhase = StreamPhase::End;
 
 // Computes the derived bytes and the clock bytes into the image (they stay there, as after
 // every write), fills SmsText 9..15 (language text 318 and SmsIdInfo), then builds every
@@ -65,5 +76,5 @@ int PhaseStatusText(int phase);
 
 // Whether the records of a phase still go out after the module interrupted the write.
 inline bool SentAfterAbort(int phase) {
-    return phase == 6 || phase == EndRecordPhase;
+    return phase == StreamPhase::Settings || phase == EndRecordPhase;
 }

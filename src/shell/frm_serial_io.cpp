@@ -62,6 +62,9 @@ FrmSerialIO::FrmSerialIO(Session& session, Mode mode, QWidget* parent)
             [this](int maximum) { ProgressBar1->setRange(0, std::max(maximum, 1)); });
     connect(&transfer_, &SerialTransfer::progressValue, ProgressBar1, &QProgressBar::setValue);
     connect(&transfer_, &SerialTransfer::finished, this, &FrmSerialIO::onFinished);
+    // Asked from the event loop, once the link has returned.
+    connect(&transfer_, &SerialTransfer::confirmationNeeded, this, &FrmSerialIO::askNewerFirmware,
+            Qt::QueuedConnection);
 }
 
 FrmSerialIO::~FrmSerialIO() {
@@ -170,6 +173,19 @@ void FrmSerialIO::onFinished(const TransferResult& result) {
     Cmd_cancel->setEnabled(result.cancelEnabled);
     Cmd_ok->setFocus();
     if (result.mode == TransferResult::Mode::Read && result.success) emit readCompleted();
+}
+
+// A module newer than this program: its configuration is taken only when the user says so.
+void FrmSerialIO::askNewerFirmware() {
+    if (transfer_.state() != SerialTransfer::State::Confirming) return;
+    restoreCursor();
+    const Prompter::Answer answer =
+        session_.prompter.askYesNo(session_.texts.text(TransferText::ReadNewerFirmware),
+                                   session_.texts.text(5), Prompter::Icon::Warning);
+    if (answer == Prompter::Answer::Yes)
+        transfer_.acceptNewerFirmware();
+    else
+        transfer_.declineNewerFirmware();
 }
 
 void FrmSerialIO::restoreCursor() {

@@ -64,6 +64,7 @@ class FrmSerialIO : public QDialog {
     void onStarted(TransferResult::Mode mode);
     void onStatusText(int text);
     void onFinished(const TransferResult& result);
+    void askNewerFirmware();
     QString buttonCaption(int text) const;
     void restoreCursor();
 

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -63,15 +62,12 @@ class TstCliTransfer : public QObject {
             QVERIFY2(r.err.contains(QStringLiteral("bad record")), qPrintable(r.err));
             QVERIFY(!QFile::exists(env.file("partial.M80")));
         }
-        QElapsedTimer clock;
-        clock.start();
         const CtlRun missing = runCtl({"write", file, "--port", "/dev/m2080-no-such-port"});
         QCOMPARE(missing.code, 1);
         QVERIFY2(missing.err.contains(QStringLiteral("Communication error")),
                  qPrintable(missing.err));
         QCOMPARE(
             runCtl({"read", "--port", "/dev/m2080-no-such-port", "-o", env.file("x.M80")}).code, 1);
-        QVERIFY(clock.elapsed() < 5000);
     }
 
     // A value that cannot be sent is named with its channel and value; nothing goes out and

@@ -287,10 +287,16 @@ class TstPageMainSettings : public QObject {
         auto* clock = f.form->findChild<QTimer*>(QStringLiteral("Timer_Clock"));
         QVERIFY(clock && clock->isActive());
         QCOMPARE(clock->interval(), 2000);
+        // The label follows the clock at each tick; the test ticks fast.
+        auto* page = f.form->findChild<PageMainSettings*>();
+        QVERIFY(page);
+        page->setClockInterval(10);
+        QCOMPARE(clock->interval(), 10);
+        const QDateTime sunday(QDate(2024, 6, 2), QTime(7, 5));
+        page->clockNow = [&] { return sunday; };
         auto* label = f.w<QLabel>(QStringLiteral("L_ThisTime"));
         label->clear();
-        QTRY_VERIFY_WITH_TIMEOUT(!label->text().isEmpty(), 3000);
-        const QDateTime sunday(QDate(2024, 6, 2), QTime(7, 5));
+        QTRY_COMPARE(label->text(), GetTimeNow(f.texts, sunday));
         const QString text = GetTimeNow(f.texts, sunday);
         QVERIFY2(text.startsWith(QStringLiteral("T189  ")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("  07:05")), qPrintable(text));
@@ -298,7 +304,7 @@ class TstPageMainSettings : public QObject {
         QVERIFY(GetTimeNow(f.texts, sunday.addDays(6)).startsWith(QStringLiteral("T195")));
         // Another page stops the clock.
         f.open(PageKey::Holiday);
-        QTRY_VERIFY_WITH_TIMEOUT(!clock->isActive(), 3000);
+        QTRY_VERIFY(!clock->isActive());
     }
 };
 

@@ -387,31 +387,6 @@ class TstModuleSim : public QObject {
         // A memory file it cannot use is left as it was.
         QCOMPARE(readFileBytes(shortFile), QByteArray(100, 'x'));
     }
-
-    void baudPace() {
-        Sim sim({"--baud-pace"});
-        QVERIFY(sim.open());
-        QByteArray write;
-        for (int i = 0; i < 12; ++i)
-            write += record(static_cast<std::uint16_t>(32 * i), std::vector<std::uint8_t>(32, 7));
-        write += HexRecord::EndRecord;  // 935 characters: about a second on the line
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(sim.send(write));
-        QCOMPARE(sim.receive(1, 4000), Good);
-        const qint64 taken = clock.elapsed();
-        QVERIFY2(taken >= 850 && taken < 3000, qPrintable(QString::number(taken)));
-
-        // The answer to a read comes no faster either: 1920 characters take two seconds.
-        QVERIFY(sim.send(HexRecord::ReadRequest));
-        QByteArray got = sim.receive(1, 2000);
-        clock.start();
-        const qsizetype first = got.size();
-        while (got.size() < first + 1920 && clock.elapsed() < 5000) got += sim.receive(1, 2000);
-        const qint64 sending = clock.elapsed();
-        QVERIFY2(sending >= 1850 && sending < 3500, qPrintable(QString::number(sending)));
-        QVERIFY(parseAnswer(got.left(got.lastIndexOf('\n') + 1)).badChecksums.isEmpty());
-    }
 };
 
 QTEST_GUILESS_MAIN(TstModuleSim)

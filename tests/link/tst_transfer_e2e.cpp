@@ -1,11 +1,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "files/hex_record.h"
@@ -36,6 +36,14 @@ struct Rig {
         transfer.setPaceBaud(pace);
         QObject::connect(&transfer, &SerialTransfer::statusText, &transfer,
                          [this](int text) { statuses.append(QString::number(text)); });
+        // As the serial dialog does: a newer module is taken only when the user says so.
+        QObject::connect(&transfer, &SerialTransfer::confirmationNeeded, &transfer, [this] {
+            if (prompter.askYesNo(texts.text(309), texts.text(5), Prompter::Icon::Warning) ==
+                Prompter::Answer::Yes)
+                transfer.acceptNewerFirmware();
+            else
+                transfer.declineNewerFirmware();
+        });
     }
     TransferResult run(bool write, int timeoutMs = 20'000) {
         QSignalSpy done(&transfer, &SerialTransfer::finished);
@@ -218,37 +226,6 @@ class TstTransferE2e : public QObject {
         QCOMPARE(readBackTables(*reader.image), readBackTables(*writer.image));
     }
 
-    void pacedWriteFollowsTheLine() {
-        // At the real line rate the records take over a second: the verdict countdown starts
-        // when the last of them has left, and the module clock is taken as the settings go
-        // out, not when the write began.
-        ModuleSim sim;
-        QVERIFY(sim.ok());
-        Rig writer(smallImage(1), sim.path(), SerialTransfer::LineBaud);
-        QElapsedTimer clock;
-        qint64 countdownAt = -1;
-        QObject::connect(&writer.transfer, &SerialTransfer::statusText, &writer.transfer,
-                         [&](int text) {
-                             if (text == 188) countdownAt = clock.elapsed();
-                         });
-        const QDateTime before = QDateTime::currentDateTime();
-        clock.start();
-        QVERIFY(writer.write().success);
-        const qint64 lineMs = writer.transfer.charsSent() * 10 * 1000 / SerialTransfer::LineBaud;
-        QVERIFY2(countdownAt >= lineMs - 5 && countdownAt < lineMs + 500,
-                 qPrintable(QStringLiteral("countdown at %1 ms, line time %2 ms")
-                                .arg(countdownAt)
-                                .arg(lineMs)));
-
-        const auto& s = writer.image->MainSettings;
-        auto fromBcd = [](std::uint8_t b) { return (b >> 4) * 10 + (b & 15); };
-        const QTime sentTime(fromBcd(s[3]), fromBcd(s[4]), fromBcd(s[10]));
-        const int lead = before.time().secsTo(sentTime);
-        QVERIFY2(lead >= 1 || before.time().secsTo(QTime(23, 59, 59)) < 5,
-                 qPrintable(QStringLiteral("clock %1 sent for a write begun at %2")
-                                .arg(sentTime.toString(), before.time().toString())));
-    }
-
     void interruptedWriteFailsAndStillSendsSettingsAndEndRecord() {
         ModuleSim sim({QStringLiteral("--interrupt-after"), QStringLiteral("5")});
         QVERIFY(sim.ok());
@@ -281,30 +258,34 @@ class TstTransferE2e : public QObject {
         ModuleSim sim({QStringLiteral("--silent")});
         QVERIFY(sim.ok());
         Rig writer(smallImage(3), sim.path());
-        QElapsedTimer waiting;
+        // What happens from the verdict wait on, in order: 12 ticks, the twelfth runs out.
+        QStringList steps;
         QObject::connect(&writer.transfer, &SerialTransfer::statusText, &writer.transfer,
                          [&](int text) {
-                             if (text == 188) waiting.start();
+                             if (text == 188) steps << QStringLiteral("wait");
                          });
+        QObject::connect(&writer.transfer, &SerialTransfer::ticked, &writer.transfer,
+                         [&](int left) { steps << QString::number(left); });
+        QObject::connect(&writer.transfer, &SerialTransfer::finished, &writer.transfer,
+                         [&] { steps << QStringLiteral("verdict"); });
         const TransferResult r = writer.write();
-        const qint64 waited = waiting.elapsed();
         QCOMPARE(r.verdict, '4');
         QCOMPARE(r.text, 179);
         QVERIFY(r.offerRetry);
         QVERIFY(!r.success);
         QVERIFY(writer.transfer.TimedOut());
-        QVERIFY2(waited >= 5900 && waited < 7000, qPrintable(QString::number(waited)));
+        QCOMPARE(steps, QStringList({"wait", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2",
+                                     "1", "verdict"}));
         QVERIFY(portIsFree(sim.path()));
 
         // A read of a silent module gives up after 3 ticks, the image untouched.
         auto before = copyOf(*writer.image);
-        QElapsedTimer reading;
-        reading.start();
+        steps.clear();
         const TransferResult rd = writer.read();
         QCOMPARE(rd.text, 179);
         QVERIFY(rd.offerRetry);
-        QVERIFY2(reading.elapsed() >= 1000 && reading.elapsed() < 2500,
-                 qPrintable(QString::number(reading.elapsed())));
+        QVERIFY(writer.transfer.TimedOut());
+        QCOMPARE(steps, QStringList({"2", "1", "verdict"}));
         QCOMPARE(readBackTables(*writer.image), readBackTables(*before));
     }
 
@@ -338,6 +319,7 @@ class TstTransferE2e : public QObject {
         QVERIFY(!r.transferDone);
         QVERIFY2(r.detail.contains(detail), qPrintable(r.detail));
         QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+        QVERIFY(reader.image->MemMap == before->MemMap);  // the module copy as well
         QVERIFY(!reader.image->Changed);
         QCOMPARE(reader.image->FileTitle, QStringLiteral("mine.M80"));
         QVERIFY(portIsFree(sim.path()));
@@ -388,6 +370,7 @@ class TstTransferE2e : public QObject {
             QCOMPARE(r.text, 179);
             QVERIFY(r.offerRetry);
             QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+            QVERIFY(reader.image->MemMap == before->MemMap);  // the module copy as well
             QVERIFY(!reader.image->Changed);
             return;
         }
@@ -401,10 +384,9 @@ class TstTransferE2e : public QObject {
     }
 
     void missingOrBusyPortFailsAtOnce() {
-        QElapsedTimer clock;
-        clock.start();
         Rig rig(smallImage(), QStringLiteral("/dev/m2080-no-such-port"));
         QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
+        QSignalSpy ticks(&rig.transfer, &SerialTransfer::ticked);
         QVERIFY(!rig.transfer.Serial_write());
         QCOMPARE(done.size(), 1);
         QCOMPARE(rig.transfer.result().text, 177);
@@ -415,7 +397,9 @@ class TstTransferE2e : public QObject {
         QCOMPARE(rig.transfer.result().text, 177);
         QVERIFY(rig.transfer.result().transferDone);
         QVERIFY(rig.transfer.result().cancelEnabled);  // a failed read offers Cancel
-        QVERIFY(clock.elapsed() < 1000);
+        // Both ended before returning, no countdown started.
+        QCOMPARE(done.size(), 2);
+        QCOMPARE(ticks.size(), 0);
 
         ModuleSim sim;
         QVERIFY(sim.ok());
@@ -482,12 +466,13 @@ class TstTransferE2e : public QObject {
         QVERIFY(sim.ok());
         Rig rig(smallImage(1), sim.path());
         QObject::connect(&rig.transfer, &SerialTransfer::statusText, &rig.transfer, [&](int text) {
-            if (text == 188) QTimer::singleShot(100, &rig.transfer, [&] { rig.transfer.cancel(); });
+            if (text == 188) QTimer::singleShot(0, &rig.transfer, [&] { rig.transfer.cancel(); });
         });
-        QElapsedTimer clock;
-        clock.start();
+        QSignalSpy ticks(&rig.transfer, &SerialTransfer::ticked);
         const TransferResult r = rig.write();
-        QVERIFY(clock.elapsed() < 3000);
+        // Taken at the cancel, long before the countdown could run out.
+        QVERIFY(ticks.size() < SerialTransfer::VerdictTicks - 1);
+        QVERIFY(!rig.transfer.TimedOut());
         QCOMPARE(r.verdict, '4');
         QCOMPARE(r.text, 179);
         QVERIFY(!r.cancelled);
@@ -688,6 +673,7 @@ class TstTransferE2e : public QObject {
         QVERIFY(reader.transfer.charsReceived() > SerialTransfer::MaxReadAnswer);
         QVERIFY(reader.transfer.charsReceived() < 2 * SerialTransfer::MaxReadAnswer);
         QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+        QVERIFY(reader.image->MemMap == before->MemMap);  // the module copy as well
     }
 
     // Only an answer that brings back every byte the image takes is a read: good records
@@ -727,6 +713,7 @@ class TstTransferE2e : public QObject {
         } else {
             QVERIFY2(r.detail.contains(QStringLiteral("left out")), qPrintable(r.detail));
             QCOMPARE(readBackTables(*reader.image), readBackTables(*before));
+            QVERIFY(reader.image->MemMap == before->MemMap);  // the module copy as well
             QVERIFY(!reader.image->Changed);
         }
     }

@@ -237,6 +237,45 @@ class TstFrmSerialIO : public QObject {
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
     }
 
+    // The dialog asks about a module with newer firmware, once the read is whole: Yes takes
+    // the module's configuration, No leaves the image (module copy included) as it was.
+    void newerFirmwareIsAskedByTheDialog_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Prompter::Answer::Yes);
+        QTest::newRow("No") << int(Prompter::Answer::No);
+    }
+    void newerFirmwareIsAskedByTheDialog() {
+        QFETCH(int, answer);
+        const bool yes = Prompter::Answer(answer) == Prompter::Answer::Yes;
+        ModuleSim sim({QStringLiteral("--firmware"), QStringLiteral("0x0400")});
+        QVERIFY(sim.ok());
+        Fixture f(newImage(), sim.path());
+        f.image->ChannelText[0] = QStringLiteral("mine");
+        f.image->Changed = false;
+        const auto memoryBefore = f.image->MemMap;
+        f.prompter.answers << Prompter::Answer(answer);
+        auto dlg = showDialog(f, FrmSerialIO::Mode::Read);
+        QSignalSpy completed(dlg.get(), &FrmSerialIO::readCompleted);
+        QTest::mouseClick(dlg->Cmd_ok, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->stage(), FrmSerialIO::Stage::Reported, 10'000);
+        QVERIFY(!f.prompter.unscripted);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].kind, QStringLiteral("yesno"));
+        QCOMPARE(f.prompter.shown[0].text, f.text(309));
+        QCOMPARE(f.prompter.shown[0].icon, Prompter::Icon::Warning);
+        QCOMPARE(dlg->transferDone(), yes);
+        QCOMPARE(completed.size(), yes ? 1 : 0);
+        QCOMPARE(f.image->Changed, yes);
+        QCOMPARE(f.image->MainSettings[0] * 256 + f.image->MainSettings[1], yes ? 0x0400 : 0);
+        if (!yes) {
+            QCOMPARE(dlg->Label1->text(), f.text(179));
+            QCOMPARE(dlg->Cmd_ok->text(), QStringLiteral("&") + f.text(175));
+            QCOMPARE(f.image->ChannelText[0], QStringLiteral("mine"));
+            QVERIFY(f.image->MemMap == memoryBefore);
+        }
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
     // A value that cannot be sent is named with its channel; it is no communication error.
     void valueThatCannotBeSent() {
         Fixture f(smallImage(), QStringLiteral("/dev/m2080-no-such-port"));
