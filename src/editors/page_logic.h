@@ -12,9 +12,10 @@ class QLabel;
 class QToolButton;
 class TextBox;
 
-// Frame_Logic_Setup ("logic"): eight logic blocks of eight lines. Each line combines two inputs
-// with And, Or or Xor and drives one output; the boxes are typed key by key into the line's
-// bytes. Every block has its notes.
+// Frame_Logic_Setup ("logic"): the block shown is one of eight, its eight lines one row of
+// boxes each (output, input 1, operation, input 2). A key in a box changes the line's bytes at
+// once (LogicEntry decides what it means), so there is nothing to confirm; the notes box under
+// the lines belongs to the block shown.
 class PageLogic : public OptionsPage {
     Q_OBJECT
   public:

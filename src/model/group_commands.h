@@ -2,10 +2,9 @@
 
 #include "model/config_image.h"
 
-// The group commands of a matrix page: a whole group of eight channels at once. The target
-// is the matrix block of the channel whose matrix is edited (bytes 0..15 the on bitmap,
-// 16..31 the included bitmap, one byte per group), or the data-exchange mask (settings
-// 64..79).
+// The group commands of a matrix page's menu, for the eight channels of one row at once. They
+// work on what the page shows: the matrix block of the page's own channel (an on byte and an
+// included byte per row, see matrix_states.h), or the exchange mask in the settings.
 enum class GroupTarget { ChannelMatrix, ExchangeMask };
 
 // Each returns false and changes nothing for a group outside 0..15, for a group that starts

@@ -14,11 +14,11 @@ inline constexpr int Mode = 3;
 }  // namespace LogicLineByte
 
 namespace LogicMode {
-// Bits 2..3: 0 none, 1 And, 2 Or, 3 Xor.
+// Where the mode byte keeps the operation; None marks a line that is not in use.
 inline constexpr std::uint8_t OperationMask = 0x0C;
 inline constexpr int OperationShift = 2;
 enum Operation { None = 0, And = 1, Or = 2, Xor = 3 };
-// Bits 0..1 are written as 0 whenever an operation is chosen.
+// Unused by the module; cleared when an operation is chosen so old files leave no trace there.
 inline constexpr std::uint8_t SpareBits = 0x03;
 inline int operationOf(std::uint8_t mode) {
     return (mode & OperationMask) >> OperationShift;

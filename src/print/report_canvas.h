@@ -16,7 +16,7 @@ class ReportCanvas {
     // The font family of every text that follows.
     virtual void setFontName(const QString& name) = 0;
 
-    // Prints text with its top left corner at (x, y), size in points.
+    // (x, y) is the text's top left corner, so callers place rows without knowing font metrics.
     virtual void text(double x, double y, int points, bool bold, const QString& text) = 0;
     // The room a text takes at that size and weight.
     virtual double textWidth(int points, bool bold, const QString& text) = 0;

@@ -43,7 +43,8 @@ struct ReportContext {
     QString text(int n) const { return texts.text(n); }
 };
 
-// Prints t with its top left corner at (x, y), fs points, bold when fed.
+// Every layout writes its texts through here, so they all land on the canvas the same way; fs is
+// the size in points and fed asks for bold.
 void SendToPrinter(ReportCanvas& canvas, double x, double y, int fs, bool fed, const QString& t);
 // Prints t so that it ends at x.
 void SendRightAligned(ReportCanvas& canvas, double x, double y, int fs, bool fed, const QString& t);

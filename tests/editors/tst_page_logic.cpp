@@ -242,8 +242,8 @@ class TstPageLogic : public QObject {
         QCOMPARE(f.image.LogicText[4], QString(255, QLatin1Char('x')) + QLatin1Char('y'));
     }
 
-    // The grid marks every channel that is the output of a line in use; the page tells it at
-    // once which cells changed, and never names a pseudo-channel.
+    // A line put in use or taken out changes the output's grid mark at once: the signal names
+    // each cell whose mark changed, and X..W, which have no cell, never come up.
     void gridMarks() {
         OptionsFixture f;
         setLine(f, 0, {10, 0, 0, 0});

@@ -248,8 +248,8 @@ class TstPageSetpoint : public QObject {
         QCOMPARE(AnalogValue::tenths(f.image.ChannelData[17], RangeMax), 555);
     }
 
-    // Each check box sets or clears its bit of byte 1; inverting swaps the limit labels,
-    // the second pair shows or hides its frame.
+    // Clicks in a row that reach every box on and off, each followed by the whole flag byte and
+    // what the page shows for it, so a box that touched another box's bit would show.
     void optionFlags() {
         OptionsFixture f;
         SetChannelType(f.image, 2, ChannelType::WindSetpoint);
