@@ -144,11 +144,11 @@ class TstPageLayout : public QObject {
         QVERIFY(
             LoadLanguage(f.texts, f.settings, 0, 0, LanguageTable::MaxText, f.prompter, nullptr));
         f.open(Pages[page].key);
-        QCoreApplication::processEvents();
+        settleLayouts();
         QVERIFY(LoadLanguage(f.texts, f.settings, lang, 0, LanguageTable::MaxText, f.prompter,
                              nullptr));
         f.open(Pages[page].key);
-        QCoreApplication::processEvents();
+        settleLayouts();
 
         QCOMPARE(f.form->size(), QSize(352, 453));  // the page fits; the window did not grow
         const QRect window = f.form->rect();

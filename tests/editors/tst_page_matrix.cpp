@@ -46,7 +46,7 @@ void openMatrix(OptionsFixture& f, int master) {
         SetChannelType(f.image, master, ChannelType::Master);
         f.openChannel(master, ChannelType::Master);
     }
-    QCoreApplication::processEvents();
+    settleLayouts();
 }
 
 QMenu* menuOf(const OptionsFixture& f) {

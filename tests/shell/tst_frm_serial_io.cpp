@@ -34,7 +34,7 @@ struct Fixture {
 
 // The status line shows its whole text: the dialog grows with a longer one.
 bool statusShownWhole(const FrmSerialIO& dlg) {
-    QCoreApplication::processEvents();
+    settleLayouts();
     return dlg.Label1->height() >= dlg.Label1->heightForWidth(dlg.Label1->width()) &&
            dlg.rect().contains(QRect(dlg.Label1->pos(), dlg.Label1->size()));
 }

@@ -1,5 +1,7 @@
 #include "support/test_env.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -96,4 +98,8 @@ CtlRun runCtl(const QStringList& args, int timeoutMs) {
         QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
     }
     return run;
+}
+
+void settleLayouts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }

@@ -25,6 +25,9 @@ void writeFileBytes(const QString& path, const QByteArray& bytes);
 void saveImageFile(ConfigImage& image, const QString& path);
 // A new image on the heap (it holds the 32 KB module copy).
 std::unique_ptr<ConfigImage> newImage();
+// Lays out whatever asked for it since the last change, at once: only the pending layout
+// requests are delivered, no other event runs and nothing waits.
+void settleLayouts();
 // An image with something in every table, for round trips.
 std::unique_ptr<ConfigImage> richImage();
 // richImage with the few values the derived bytes cannot send made sendable: roller-blind
