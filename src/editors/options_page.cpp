@@ -121,6 +121,16 @@ void OptionsPage::watchRemaining() {
         if (w->focusPolicy() != Qt::NoFocus && !FieldWatch::of(w)) new FieldWatch(w, ctx, {});
 }
 
+bool OptionsPage::takeType(std::uint8_t type) {
+    if (byte(0) == type) return false;
+    byte(0) = type;
+    image.OldChannelType[ch] = type;
+    ctx.setChanged();
+    emit ctx.channelTypeChanged(ch);
+    ctx.setChannelCaption(ch);
+    return true;
+}
+
 void OptionsPage::focusTo(QWidget* field) {
     if (field) field->setFocus(Qt::OtherFocusReason);
 }

@@ -60,6 +60,10 @@ class OptionsPage : public QFrame {
     // Builds the page for the current channel: remembers it as the page's channel.
     void takeCurrentChannel() { ch = image.CurChannel & 127; }
     std::uint8_t& byte(int i) { return image.ChannelData[ch][i]; }
+    // An option button of the page gives its channel another type code of the page's family:
+    // the type the grid keeps, the grid cell's icon and tooltip and the caption follow at once,
+    // and Changed is set. False, and nothing done, when the channel has that type already.
+    bool takeType(std::uint8_t type);
 
     OptionsContext& ctx;
     ConfigImage& image;

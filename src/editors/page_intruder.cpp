@@ -284,13 +284,7 @@ void PageIntruder::CheckUsedThiefchannels() {
 
 void PageIntruder::O_tyv_Click(int role) {
     const std::uint8_t type = RoleTable[role].type;
-    if (byte(0) != type) {
-        byte(0) = type;
-        image.OldChannelType[ch] = type;
-        ctx.setChanged();
-        emit ctx.channelTypeChanged(ch);
-        ctx.setChannelCaption(ch);
-    }
+    takeType(type);
     // The byte shared by the roles is shown as the new role reads it.
     if (isDetector(type)) T_TyvDiasble->setText(LogicChannel(byte(DisableChannel), 0, 0));
     showFlashState();

@@ -200,13 +200,8 @@ void PageIsa::showFrames(int role) {
 
 void PageIsa::O_ISA_Click(int role) {
     const std::uint8_t code = std::uint8_t(AlarmType::IsaPassive + role);
-    if (byte(0) != code) {
-        byte(0) = code;
-        image.OldChannelType[ch] = code;
-        // Icon and tooltip of the grid cell follow the type.
-        emit ctx.channelTypeChanged(ch);
-        ctx.setChannelCaption(ch);
-    }
+    takeType(code);
+    // Choosing the role the channel has is still an edit, as the page has always counted it.
     ctx.setChanged();
     showFrames(role);
     Update_ISA_Check();

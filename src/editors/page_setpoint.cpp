@@ -328,13 +328,7 @@ void PageSetpoint::refuse(QLineEdit* box) {
 }
 
 void PageSetpoint::Opt_Senstype_Click(std::uint8_t code) {
-    if (byte(0) != code) {
-        byte(0) = code;
-        image.OldChannelType[ch] = code;
-        ctx.setChanged();
-        emit ctx.channelTypeChanged(ch);
-        ctx.setChannelCaption(ch);
-    }
+    takeType(code);
     showRange();
 }
 

@@ -139,24 +139,15 @@ void PageTimer::build() {
     focusTo(O_TimerMode[impulse ? 1 : 0]);
 }
 
-void PageTimer::setType(std::uint8_t type) {
-    byte(0) = type;
-    image.OldChannelType[ch] = type;
-    ctx.setChanged();
-    // Icon and tooltip of the grid cell follow the type.
-    emit ctx.channelTypeChanged(ch);
-    ctx.setChannelCaption(ch);
-}
-
 void PageTimer::O_TimerMode_Click(int index) {
     const std::uint8_t type = image.type(ch);
     PageDescription* description = ctx.description();
     if (index == 1 && type != ChannelType::ImpulseTimer) {
-        setType(ChannelType::ImpulseTimer);
+        takeType(ChannelType::ImpulseTimer);
         setRowLabels(true);
         if (description) description->setEventOptionsVisible(false);
     } else if (index == 0 && type == ChannelType::ImpulseTimer) {
-        setType(ChannelType::Timer);
+        takeType(ChannelType::Timer);
         setRowLabels(false);
         Chk_TimPuls->setChecked(false);
         if (description) description->setEventOptionsVisible(true);
@@ -165,7 +156,7 @@ void PageTimer::O_TimerMode_Click(int index) {
 }
 
 void PageTimer::Chk_TimPuls_Click() {
-    setType(Chk_TimPuls->isChecked() ? ChannelType::OnePulseTimer : ChannelType::Timer);
+    takeType(Chk_TimPuls->isChecked() ? ChannelType::OnePulseTimer : ChannelType::Timer);
     setRowLabels(false);
 }
 

@@ -22,7 +22,6 @@ class PageTimer : public OptionsPage {
     void Chk_TimPuls_Click();
     void TimerTid_KeyDown(int k, const KeyPress& key);
     void Timer_NoPulses_KeyDown(const KeyPress& key);
-    void setType(std::uint8_t type);
     void setRowLabels(bool impulse);
 
     QLabel* L_Timer;

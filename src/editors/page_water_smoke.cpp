@@ -187,13 +187,8 @@ void PageWaterSmoke::showFrame(SubFrame shown) {
 
 void PageWaterSmoke::O_Click(int role) {
     const std::uint8_t code = std::uint8_t(family_.first + role);
-    if (byte(0) != code) {
-        byte(0) = code;
-        image.OldChannelType[ch] = code;
-        // Icon and tooltip of the grid cell follow the type.
-        emit ctx.channelTypeChanged(ch);
-        ctx.setChannelCaption(ch);
-    }
+    takeType(code);
+    // Choosing the role the channel has is still an edit, as the page has always counted it.
     ctx.setChanged();
     boxes_[DisableFrame]->setText(LogicChannel(byte(DisableByte), 0, 0));
     showFrame(frameOf(role));
