@@ -76,6 +76,15 @@ struct OptionsFixture {
         field->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
     }
+    // A field of the page given keys: " " presses a button or tick box with Space, anything
+    // else is typed as type() does.
+    void enter(const QString& field, const QString& keys) {
+        focus(w(field));
+        if (keys == QLatin1String(" "))
+            QTest::keyClick(w(field), Qt::Key_Space);
+        else
+            type(keys);
+    }
     // Keys typed into the focused field: digits, letters, '-' minus, '\r' Enter, '~' Delete,
     // '+' the next digit from the numeric keypad.
     void type(const QString& keys) {

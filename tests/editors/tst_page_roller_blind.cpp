@@ -140,11 +140,7 @@ class TstPageRollerBlind : public QObject {
         SetChannelType(f.image, Blind, ChannelType::RollerBlind);
         f.image.ChannelData[Blind][at] = std::uint8_t(before);
         f.openChannel(Blind, ChannelType::RollerBlind);
-        f.focus(f.w(field));
-        if (keys == QLatin1String(" "))
-            QTest::keyClick(f.w(field), Qt::Key_Space);
-        else
-            f.type(keys);
+        f.enter(field, keys);
         QCOMPARE(f.byte(Blind, at), after);
         QCOMPARE(f.image.Changed, after != before);
         if (!shown.isEmpty()) QCOMPARE(f.box(field)->text(), shown);

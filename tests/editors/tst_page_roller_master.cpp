@@ -192,11 +192,7 @@ class TstPageRollerMaster : public QObject {
         SetChannelType(f.image, Master, ChannelType::RollerMaster);
         f.image.ChannelData[Master][at] = std::uint8_t(before);
         f.openChannel(Master, ChannelType::RollerMaster);
-        f.focus(f.w(field));
-        if (keys == QLatin1String(" "))
-            QTest::keyClick(f.w(field), Qt::Key_Space);
-        else
-            f.type(keys);
+        f.enter(field, keys);
         QCOMPARE(f.byte(Master, at), after);
         QVERIFY(f.image.Changed);
         if (!shown.isEmpty()) QCOMPARE(f.box(field)->text(), shown);
