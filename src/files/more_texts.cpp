@@ -1,27 +1,46 @@
 #include "files/more_texts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
-constexpr std::array<const char*, MoreText::Count> English = {
-    "type",              // TypeChange
-    "other settings",    // OtherSettings
-    "added",             // Added
-    "removed",           // Removed
-    "changed",           // Changed
-    "line",              // Line
-    "Holiday period",    // HolidayPeriod
-    "SMS number",        // SmsNumber
-    "Dial-in password",  // DialInPassword
-    "on",                // CheckedOn
-    "off",               // CheckedOff
-    "Differences",       // Differences
+using MoreText::Entry;
+
+// In number order; each feature keeps its rows together.
+constexpr std::array Table = {
+    Entry{MoreText::TypeChange, "type"},
+    Entry{MoreText::OtherSettings, "other settings"},
+    Entry{MoreText::Added, "added"},
+    Entry{MoreText::Removed, "removed"},
+    Entry{MoreText::Changed, "changed"},
+    Entry{MoreText::Line, "line"},
+    Entry{MoreText::HolidayPeriod, "Holiday period"},
+    Entry{MoreText::SmsNumber, "SMS number"},
+    Entry{MoreText::DialInPassword, "Dial-in password"},
+    Entry{MoreText::CheckedOn, "on"},
+    Entry{MoreText::CheckedOff, "off"},
+    Entry{MoreText::Differences, "Differences"},
 };
+
+constexpr bool inOrderAndInRange() {
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (Table[i].number < MoreText::First || Table[i].number > MoreText::Last) return false;
+        if (i > 0 && Table[i - 1].number >= Table[i].number) return false;
+    }
+    return true;
+}
+static_assert(inOrderAndInRange(), "companion texts: numbers in order, once, First..Last");
 }  // namespace
 
+std::span<const Entry> MoreText::entries() {
+    return Table;
+}
+
 QString MoreText::builtIn(int n) {
-    if (n < First || n > Last) return {};
-    return QLatin1String(English[std::size_t(n - First)]);
+    const auto it = std::lower_bound(Table.begin(), Table.end(), n,
+                                     [](const Entry& e, int number) { return e.number < number; });
+    if (it == Table.end() || it->number != n) return {};
+    return QLatin1String(it->english);
 }
 
 QString MoreTextsPath(const QString& languageFile) {

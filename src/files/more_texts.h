@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 // Texts numbered beyond what a language file may hold. They live in a companion file beside
 // the language file (English.dat -> English.more.dat), same record format, numbers from First
 // up. A text the companion lacks is shown in the English built into the program.
 namespace MoreText {
 inline constexpr int First = 1000;
+// Room for every feature's block; a number without a built-in text is unused.
+inline constexpr int Last = 1199;
+inline constexpr int Count = Last - First + 1;
+
+// Difference list: 1000..
 inline constexpr int TypeChange = 1000;
 inline constexpr int OtherSettings = 1001;
 inline constexpr int Added = 1002;
@@ -19,10 +25,15 @@ inline constexpr int DialInPassword = 1008;
 inline constexpr int CheckedOn = 1009;
 inline constexpr int CheckedOff = 1010;
 inline constexpr int Differences = 1011;
-inline constexpr int Last = 1011;
-inline constexpr int Count = Last - First + 1;
 
-// The English text built into the program; empty for a number outside First..Last.
+struct Entry {
+    int number;
+    const char* english;
+};
+// Every text the program uses, in number order, with its built-in English.
+std::span<const Entry> entries();
+
+// The English text built into the program; empty for a number no text uses.
 QString builtIn(int n);
 }  // namespace MoreText
 

@@ -38,7 +38,8 @@ class TstLanguage : public QObject {
         settings.LanguageFile[2] = env.file("Other.dat");
         QVERIFY(LoadLanguage(table, settings, 2, 0, 400, prompter, nullptr));
         QCOMPARE(table.more(MoreText::Added), QStringLiteral("added"));
-        for (int n = MoreText::First; n <= MoreText::Last; ++n) QVERIFY(!table.more(n).isEmpty());
+        for (const MoreText::Entry& e : MoreText::entries())
+            QVERIFY(!table.more(e.number).isEmpty());
         QVERIFY(prompter.shown.isEmpty());
     }
 
@@ -72,9 +73,10 @@ class TstLanguage : public QObject {
             LanguageTable table;
             ScriptedPrompter prompter;
             QVERIFY(LoadLanguage(table, settings, 0, 0, 400, prompter, nullptr));
-            for (int n = MoreText::First; n <= MoreText::Last; ++n)
-                QVERIFY2(!table.MoreTexts[std::size_t(n - MoreText::First)].isEmpty(),
-                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(n)));
+            for (const MoreText::Entry& e : MoreText::entries())
+                QVERIFY2(
+                    !table.MoreTexts[std::size_t(e.number - MoreText::First)].isEmpty(),
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(e.number)));
         }
     }
 
