@@ -481,15 +481,39 @@ QChar decimalSignOf(const LanguageTable& texts) {
     const QString sign = LanguageLocale(texts).decimalPoint();
     return sign.size() == 1 ? sign[0] : QLatin1Char('.');
 }
-}  // namespace
 
-std::vector<Difference> CompareImages(const ConfigImage& before, const ConfigImage& after,
-                                      const LanguageTable& texts, const DiffOptions& options) {
-    const Context c{texts, decimalSignOf(texts), options};
+std::vector<Difference> compareAll(const Context& c, const ConfigImage& before,
+                                   const ConfigImage& after) {
     std::vector<Difference> out;
     for (int ch = 0; ch < ConfigImage::Channels; ++ch) compareChannel(c, before, after, ch, out);
     compareLogic(c, before, after, out);
     compareSettings(c, before, after, out);
     compareSms(c, before, after, out);
     return out;
+}
+
+// The settings bytes a read either does not bring back or brings back as the module has them
+// now rather than as they were written.
+void LeaveOutWhatAReadLacks(const ConfigImage& from, ConfigImage& into) {
+    using namespace SettingsByte;
+    constexpr int Own[] = {FirmwareHigh, FirmwareLow, ClockHours,   ClockMinutes, ClockDay,
+                           ClockWeekday, ClockMonth,  ClockCentury, ClockYear,    ClockSeconds};
+    for (int byte : Own)
+        into.MainSettings[std::size_t(byte)] = from.MainSettings[std::size_t(byte)];
+    std::copy(from.MainSettings.begin() + MemoryMap::SettingsReadCount,
+              from.MainSettings.begin() + ConfigImage::FileSettingsLast + 1,
+              into.MainSettings.begin() + MemoryMap::SettingsReadCount);
+}
+
+}  // namespace
+
+std::vector<Difference> CompareImages(const ConfigImage& before, const ConfigImage& after,
+                                      const LanguageTable& texts, const DiffOptions& options) {
+    const Context c{texts, decimalSignOf(texts), options};
+    if (options.onlyWhatTheModuleKeeps) {
+        ConfigImage kept = after;
+        LeaveOutWhatAReadLacks(before, kept);
+        return compareAll(c, before, kept);
+    }
+    return compareAll(c, before, after);
 }

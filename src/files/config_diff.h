@@ -16,6 +16,11 @@ struct DiffOptions {
     // SMS numbers and the dial-in password are shown only when asked for; otherwise their
     // line says "changed".
     bool showSecrets = false;
+    // Leave out what a read of the module never brings back as it was written: its firmware
+    // word and clock, and the settings bytes beyond the read range (holiday periods 9..16 among
+    // them). Derived bytes are never differences of their own; compare the image as the write
+    // sends it (derived bytes applied) with the one read.
+    bool onlyWhatTheModuleKeeps = false;
 };
 
 // Every difference from before to after, channels first, then the module-wide settings.

@@ -220,6 +220,26 @@ class TstConfigDiff : public QObject {
         QCOMPARE(diff[2].channel, E1);
     }
 
+    // Compared with what a read brings back: the module's own firmware word and clock, and the
+    // settings bytes beyond the read (holiday period 9 among them) are left out; everything
+    // else still counts.
+    void moduleComparisonLeavesOutWhatAReadLacks() {
+        const ConfigImage written = baseImage();
+        ConfigImage read = written;
+        read.MainSettings[SettingsByte::FirmwareLow] ^= 1;
+        read.MainSettings[SettingsByte::ClockMinutes] = 0x59;
+        read.MainSettings[SettingsByte::ClockSeconds] = 0x30;
+        read.MainSettings[MemoryMap::SettingsReadCount] = 12;  // holiday period 9 month
+        read.MainSettings[ConfigImage::FileSettingsLast] = 1;
+        const LanguageTable english = loadShipped(0);
+        QVERIFY(!CompareImages(written, read, english).empty());
+        QVERIFY(CompareImages(written, read, english, {.onlyWhatTheModuleKeeps = true}).empty());
+        read.MainSettings[SettingsByte::UsePcTime] ^= 1;
+        read.MainSettings[SettingsByte::HolidayPeriods] = 12;  // holiday period 1 is read back
+        QCOMPARE(CompareImages(written, read, english, {.onlyWhatTheModuleKeeps = true}).size(),
+                 std::size_t(2));
+    }
+
     // Bytes the write derives follow their field; a byte no page names is shown with its number;
     // bits of a byte shared by a reported field and an unnamed change are not lost.
     void unnamedBytesAreNotLost() {
