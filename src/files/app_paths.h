@@ -8,10 +8,14 @@ struct AppPaths {
     QString programDir;    // holds Language/, Data/ and oem/
     QString settingsFile;  // the per-user settings store (INI)
     QString lockFile;      // the single-instance lock
+    QString socketName;    // where the running instance takes files a second start names
 
     // Beside the executable when a Language folder is there (a build tree or a portable
     // copy), else the installed data folder. M2080_CONFIG_DIR moves settings and lock.
     static AppPaths standard();
     static AppPaths inFolder(const QString& folder, const QString& programDir);
     static QString findProgramDir();
+    // The running instance's socket beside its lock: a path of the user's own on Unix, a
+    // pipe name made from the lock's path on Windows.
+    static QString socketBeside(const QString& lockFile);
 };

@@ -20,6 +20,7 @@ constexpr std::array Table = {
     Entry{MoreText::CheckedOn, "on"},
     Entry{MoreText::CheckedOff, "off"},
     Entry{MoreText::Differences, "Differences"},
+    Entry{MoreText::DropOneFile, "Drop one configuration file at a time."},
 };
 
 constexpr bool inOrderAndInRange() {

@@ -18,6 +18,7 @@
 #include "shell/grid_navigation.h"
 #include "shell/main_geometry.h"
 #include "shell/main_menus.h"
+#include "shell/outside_files.h"
 #include "shell/report_preview.h"
 #include "shell/serial_dialog.h"
 
@@ -42,6 +43,8 @@ F_main::F_main(Session& session, QWidget* parent)
     setCentralWidget(grid_);
     menus_ = new MainMenus(menuBar(), this);
     com_ = new ComMenu(menus_->M_View_Comport, session_, EmulatorProcess::besideExecutable(), this);
+    outside_ = new OutsideFiles(this, session_.prompter, session_.texts,
+                                [this](const QString& path) { openOffered(path); });
 
     connect(grid_, &ChannelGrid::cellPressed, this, &F_main::Image1_MouseDown);
     connect(grid_, &ChannelGrid::cellClicked, this, &F_main::Image1_Click);
@@ -403,6 +406,18 @@ void F_main::openPath(const QString& path) {
     if (files_.OpenPath(path)) afterLoad();
     refreshCaption();
     refreshRecentFiles();
+}
+
+void F_main::openOffered(const QString& path) {
+    if (!files_.OfferSave(168)) {
+        refreshCaption();
+        return;
+    }
+    openPath(path);
+}
+
+void F_main::openHandedPath(const QString& path) {
+    outside_->openHanded(path);
 }
 
 void F_main::M_File_Save_Click() {

@@ -17,6 +17,7 @@ class ChannelGrid;
 class ComMenu;
 class F_options;
 class MainMenus;
+class OutsideFiles;
 
 // The main window F_main: the channel grid, the menu bar and the channel-type menu. It owns
 // the options window, which reaches it only through signals.
@@ -74,6 +75,10 @@ class F_main : public QMainWindow {
     void M_Print_Sms_Click();
     // A file named on the command line, opened as File Open opens a chosen file.
     void openPath(const QString& path);
+    // A file a second start handed over: opened after File Open's save prompt, once no dialog
+    // is waiting for an answer. Dropped files take the same way.
+    void openHandedPath(const QString& path);
+    OutsideFiles& outsideFiles() const { return *outside_; }
 
     void Menu_Edit_Basic_Setup_Click();
     void Menu_Edit_Logic_Setup_Click();
@@ -105,6 +110,8 @@ class F_main : public QMainWindow {
     void showChannel(bool onMainSettings);
     void showOptionsPage(PageKey key);
     void afterLoad();
+    // Offers to save changes, then opens path as File Open does.
+    void openOffered(const QString& path);
     void refreshCaption();
     void refreshRecentFiles();
     void Form_Unload();
@@ -118,6 +125,7 @@ class F_main : public QMainWindow {
     ChannelGrid* grid_;
     MainMenus* menus_;
     ComMenu* com_;
+    OutsideFiles* outside_;
     F_options* options_ = nullptr;
     QtTranslations qtTexts_;
     bool exitConfirmed_ = false;
