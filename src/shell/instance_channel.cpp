@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -48,8 +49,13 @@ void InstanceChannel::readFrom(QLocalSocket* socket) {
 bool InstanceChannel::sendPath(const QString& name, const QString& path, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(int(deadline.remainingTime()))) return false;
+    // An instance that has just taken the lock may not listen yet: it is asked again.
+    for (;;) {
+        socket.connectToServer(name);
+        if (socket.waitForConnected(int(deadline.remainingTime()))) break;
+        if (deadline.remainingTime() <= ConnectRetryMs) return false;
+        QThread::msleep(ConnectRetryMs);
+    }
     socket.write(QUrl::fromLocalFile(path).toEncoded() + '\n');
     if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return false;
     while (!socket.canReadLine()) {

@@ -14,6 +14,8 @@ class InstanceChannel : public QObject {
   public:
     // A line longer than this is no file name; the connection is dropped.
     static constexpr qint64 MaxLine = 32 * 1024;
+    // How long a second start waits before it asks a starting instance again.
+    static constexpr int ConnectRetryMs = 100;
 
     explicit InstanceChannel(QObject* parent = nullptr);
 
@@ -23,7 +25,8 @@ class InstanceChannel : public QObject {
     bool isListening() const { return server_.isListening(); }
 
     // The second start's side, before it has any window: true when the running instance took
-    // the path within timeoutMs.
+    // the path within timeoutMs (it may be starting still, so a refused connection is tried
+    // again until then).
     static bool sendPath(const QString& name, const QString& path, int timeoutMs);
 
   signals:

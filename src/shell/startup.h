@@ -18,8 +18,9 @@ class M2080Application {
     M2080Application(AppPaths paths, Prompter& prompter);
     ~M2080Application();
 
-    // How long a second start waits for the running instance to take its file.
-    static constexpr int HandOverTimeoutMs = 5000;
+    // How long a second start waits for the running instance to take its file; it may still
+    // be starting (a double-click on two files).
+    static constexpr int HandOverTimeoutMs = 3000;
 
     // StartUp up to the shown main window; false when another instance runs. A file given to
     // a second start goes to the running instance (handedOver); without one, or when the

@@ -49,13 +49,11 @@ class TstInstanceChannel : public QObject {
         if (!taken.isEmpty()) QCOMPARE(received[0][0].toString(), taken);
     }
 
-    // Nobody listening: the second start learns it at once.
+    // Nobody listening: the second start gives up when its time is over.
     void nobodyListens() {
         TestEnv env;
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(!InstanceChannel::sendPath(env.file("none.socket"), "/a.M80", 5000));
-        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(!InstanceChannel::sendPath(env.file("none.socket"), "/a.M80",
+                                           3 * InstanceChannel::ConnectRetryMs));
     }
 };
 

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "editors/f_options.h"
 #include "model/channel_types.h"
@@ -211,6 +213,22 @@ class TstStartup : public QObject {
         QVERIFY(!second.StartUp(env.file("some.M80")));
         QVERIFY(!second.handedOver());
         QCOMPARE(prompter.messages(), QStringList{QStringLiteral("Application already running")});
+    }
+
+    // A double-click on two files: the second start finds the lock taken before the first
+    // listens, and asks again until it does.
+    void secondStartWhileTheFirstIsStarting() {
+        TestEnv env;
+        const QString folder = env.file("config");
+        const AppPaths paths = AppPaths::inFolder(folder, programDir());
+        QLockFile held(paths.lockFile);
+        QVERIFY(held.tryLock(0));
+        InstanceChannel channel;
+        QSignalSpy received(&channel, &InstanceChannel::pathReceived);
+        QTimer::singleShot(500, &channel, [&] { QVERIFY(channel.listen(paths.socketName)); });
+        QCOMPARE(secondStart(folder, env.dir.path(), QStringLiteral("two.M80")), 0);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0][0].toString(), env.file("two.M80"));
     }
 
     // A crashed instance leaves its socket behind: the next start listens all the same.
