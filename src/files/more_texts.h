@@ -26,6 +26,10 @@ inline constexpr int CheckedOn = 1009;
 inline constexpr int CheckedOff = 1010;
 inline constexpr int Differences = 1011;
 
+// Undo and redo: 1130..
+inline constexpr int Undo = 1130;
+inline constexpr int Redo = 1131;
+
 struct Entry {
     int number;
     const char* english;

@@ -9,6 +9,7 @@
 #include "files/file_commands.h"
 #include "files/session.h"
 #include "link/serial_transfer.h"
+#include "model/image_history.h"
 #include "print/reports.h"
 #include "shell/qt_translations.h"
 #include "shell/shortcut_letters.h"
@@ -17,6 +18,7 @@ class ChannelGrid;
 class ComMenu;
 class F_options;
 class MainMenus;
+class UndoRecorder;
 
 // The main window F_main: the channel grid, the menu bar and the channel-type menu. It owns
 // the options window, which reaches it only through signals.
@@ -35,6 +37,7 @@ class F_main : public QMainWindow {
     F_options* options();
     FileCommands& fileCommands() { return files_; }
     const ShortcutLetters& letters() const { return letters_; }
+    const ImageHistory& history() const { return history_; }
     // Qt's own texts, kept in the language of the texts shown.
     const QtTranslations& qtTranslations() const { return qtTexts_; }
 
@@ -75,6 +78,9 @@ class F_main : public QMainWindow {
     // A file named on the command line, opened as File Open opens a chosen file.
     void openPath(const QString& path);
 
+    // The last change to the image taken back, or put in again; the grid and the page show it.
+    void Menu_Edit_Undo_Click();
+    void Menu_Edit_Redo_Click();
     void Menu_Edit_Basic_Setup_Click();
     void Menu_Edit_Logic_Setup_Click();
     void Menu_Edit_Holiday_setup_Click();
@@ -105,6 +111,11 @@ class F_main : public QMainWindow {
     void showChannel(bool onMainSettings);
     void showOptionsPage(PageKey key);
     void afterLoad();
+    // Ctrl+Z and Ctrl+Y wherever the focus is in the program's windows.
+    bool editKey(const KeyPress& key);
+    void restoreStep(std::optional<int> (ImageHistory::*step)(ConfigImage&));
+    void refreshUndoItems();
+    void focusToGrid();
     void refreshCaption();
     void refreshRecentFiles();
     void Form_Unload();
@@ -119,6 +130,8 @@ class F_main : public QMainWindow {
     MainMenus* menus_;
     ComMenu* com_;
     F_options* options_ = nullptr;
+    ImageHistory history_;
+    UndoRecorder* recorder_;
     QtTranslations qtTexts_;
     bool exitConfirmed_ = false;
 };
