@@ -6,9 +6,11 @@
 #include "editors/cell_map.h"
 #include "editors/options_page.h"
 #include "main_window_fixture.h"
+#include "model/analog_value.h"
 #include "model/icon_paths.h"
 #include "model/image_history.h"
 #include "model/matrix_states.h"
+#include "model/setpoint_block.h"
 
 // Undo and redo on the real windows: keys and clicks as the user gives them, the image's
 // bytes compared before and after.
@@ -90,6 +92,26 @@ class TstUndo : public QObject {
         QCOMPARE(f.cur(), 20);
     }
 
+    // A limit typed without Enter is taken when its box is left: Ctrl+Z in the box takes it
+    // back, and the box does not write it again when the page is rebuilt.
+    void valueLeftInItsBox() {
+        MainWindowFixture f([](MainWindowFixture& f) {
+            SetChannelType(*f.image, 5, ChannelType::Setpoint);
+            AnalogValue::setTenths(f.image->ChannelData[5], SetpointByte::RangeMax, 400);
+        });
+        const auto before = copyOf(*f.image);
+        F_options* options = openPage(f, 5);
+        auto* limit = options->findChild<QLineEdit*>(QStringLiteral("T_Setpoint_0"));
+        const QString shown = limit->text();
+        typeInto(limit, QStringLiteral("25"));
+        ctrl(f, Qt::Key_Z);
+        QVERIFY(sameContent(*f.image, *before));
+        QVERIFY(!f.image->Changed);
+        QCOMPARE(limit->text(), shown);
+        ctrl(f, Qt::Key_Y);
+        QCOMPARE(AnalogValue::tenths(f.image->ChannelData[5], SetpointByte::Limit1Low), 250);
+    }
+
     // A type key on the grid and a click in a master's matrix are one step each; undo
     // selects the channel the step was made on.
     void gridKeysAndMatrixClicks() {
@@ -144,6 +166,26 @@ class TstUndo : public QObject {
         QVERIFY(!f.image->Changed);
         f.window->Menu_Edit_Redo_Click();
         QCOMPARE(int(f.image->type(3)), int(ChannelType::Timer));
+    }
+
+    // A group command from the matrix's own menu is one step.
+    void groupCommandFromItsMenu() {
+        MainWindowFixture f(
+            [](MainWindowFixture& f) { SetChannelType(*f.image, 5, ChannelType::Master); });
+        F_options* options = openPage(f, 5);
+        auto* map = options->currentPage()->findChild<CellMap*>(QStringLiteral("T_dummy"));
+        QTest::mouseClick(map, Qt::RightButton, {}, map->cellRect(10).center());
+        auto* menu = options->currentPage()->findChild<QMenu*>(QStringLiteral("M_master"));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* on = menu->findChild<QAction*>(QStringLiteral("M_gruppeOn"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(on).center());
+        QCOMPARE(int(f.image->ChannelExtra[5][1]), 255);
+        QCOMPARE(int(f.image->ChannelExtra[5][17]), 255);
+        ctrl(f, Qt::Key_Z);
+        QCOMPARE(f.image->ChannelExtra[5], Block{});
+        QVERIFY(!f.image->Changed);
+        ctrl(f, Qt::Key_Y);
+        QCOMPARE(int(f.image->ChannelExtra[5][17]), 255);
     }
 
     // Changed is clear exactly at the state last saved.
