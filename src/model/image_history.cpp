@@ -176,6 +176,10 @@ void ImageHistory::absorb(const ConfigImage& image) {
     ApplyDelta(*last_, DiffImages(*last_, image), true);
 }
 
+bool ImageHistory::pending(const ConfigImage& image) const {
+    return !DiffImages(*last_, image).empty();
+}
+
 std::optional<int> ImageHistory::undo(ConfigImage& image) {
     checkpoint(image);
     if (undo_.empty()) return std::nullopt;

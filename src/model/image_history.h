@@ -71,6 +71,8 @@ class ImageHistory {
     std::optional<int> undo(ConfigImage& image);
     std::optional<int> redo(ConfigImage& image);
 
+    // Whether the image changed since the last checkpoint: the action under way made a step.
+    bool pending(const ConfigImage& image) const;
     int undoCount() const { return int(undo_.size()); }
     int redoCount() const { return int(redo_.size()); }
     // What the steps hold in memory.

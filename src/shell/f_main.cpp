@@ -577,7 +577,8 @@ void F_main::restoreStep(std::optional<int> (ImageHistory::*step)(ConfigImage&))
 }
 
 void F_main::refreshUndoItems() {
-    menus_->enableUndo(history_.undoCount() > 0, history_.redoCount() > 0);
+    const bool pending = history_.pending(image_);
+    menus_->enableUndo(pending || history_.undoCount() > 0, !pending && history_.redoCount() > 0);
 }
 
 void F_main::Menu_Edit_Basic_Setup_Click() {

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 #include "editors/cell_map.h"
 #include "editors/options_page.h"
@@ -10,7 +12,10 @@
 #include "model/icon_paths.h"
 #include "model/image_history.h"
 #include "model/matrix_states.h"
+#include "model/memory_map.h"
 #include "model/setpoint_block.h"
+#include "shell/frm_serial_io.h"
+#include "support/module_sim.h"
 
 // Undo and redo on the real windows: keys and clicks as the user gives them, the image's
 // bytes compared before and after.
@@ -206,17 +211,55 @@ class TstUndo : public QObject {
         QCOMPARE(int(f.image->type(1)), int(ChannelType::Timer));
     }
 
-    void newClearsTheHistory() {
+    // New, Open and Read leave nothing to undo; Undo is disabled in the Edit menu.
+    void loadingClearsTheHistory_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("typeOfA1");
+        QTest::newRow("New") << "New" << int(ChannelType::Blank);
+        QTest::newRow("Open") << "Open" << int(ChannelType::Water);
+        QTest::newRow("Read") << "Read" << int(ChannelType::Water);
+    }
+    void loadingClearsTheHistory() {
+        QFETCH(QString, command);
+        QFETCH(int, typeOfA1);
+        TestEnv env;
+        QByteArray memory(MemoryMap::Size, '\0');
+        memory[MemoryMap::ChannelBlocks] = char(ChannelType::Water);
+        const QString memoryFile = env.file(QStringLiteral("module.bin"));
+        writeFileBytes(memoryFile, memory);
+        LinkTest::ModuleSim sim({QStringLiteral("--memory"), memoryFile});
+        QVERIFY(sim.ok());
+
         MainWindowFixture f;
+        MainMenus& m = f.window->menus();
         f.key(Qt::Key_T);
-        f.prompter.answers << Prompter::Answer::No;  // no save
-        f.window->menus().M_File_New->trigger();
+        emit m.M_Edit->aboutToShow();
+        QVERIFY(m.Menu_Edit_Undo->isEnabled());
+        f.prompter.answers << Prompter::Answer::No;  // no save of the timer
+        if (command == QLatin1String("New")) {
+            m.M_File_New->trigger();
+        } else if (command == QLatin1String("Open")) {
+            f.prompter.fileNames << f.saveFile(QStringLiteral("other.M80"), ChannelType::Water);
+            m.M_File_Open->trigger();
+        } else {
+            f.settings.ComPortName = sim.path();
+            f.window->openSerialDialog = f.realSerialDialog;
+            QTimer user;  // the user: OK to start, OK on the result
+            connect(&user, &QTimer::timeout, &user, [] {
+                if (auto* dlg = qobject_cast<FrmSerialIO*>(QApplication::activeModalWidget()))
+                    if (dlg->Cmd_ok->isEnabled()) dlg->Cmd_ok->click();
+            });
+            user.start(20);
+            f.window->M_File_Read_Click();
+        }
+        QCOMPARE(int(f.image->type(0)), typeOfA1);
         QCOMPARE(f.window->history().undoCount(), 0);
+        emit m.M_Edit->aboutToShow();
+        QVERIFY(!m.Menu_Edit_Undo->isEnabled());
         const int beeps = f.prompter.beeps;
         ctrl(f, Qt::Key_Z);
         QCOMPARE(f.prompter.beeps, beeps + 1);
-        QCOMPARE(int(f.image->type(0)), int(ChannelType::Blank));
-        QVERIFY(!f.image->Changed);
+        QCOMPARE(int(f.image->type(0)), typeOfA1);
     }
 
     // 105 type keys: the five oldest steps go.
