@@ -78,6 +78,8 @@ class TstUndo : public QObject {
 
         ctrl(f, Qt::Key_Z);
         QCOMPARE(int(f.image->ChannelData[20][18]), 0);
+        // The rebuilt page has no box in use: the grid takes the keys.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.grid()));
         QCOMPARE(int(f.image->ChannelData[20][17]), 30);
         QVERIFY(f.image->Changed);
         ctrl(f, Qt::Key_Z);
