@@ -40,8 +40,6 @@ F_main::F_main(Session& session, QWidget* parent)
             showReadConfiguration();
             history_.clear(image_);
         });
-        // A write works out derived bytes in the image: no step of the user's.
-        history_.absorb(image_);
     };
     openReportPreview = [this](ReportKind kind) { OpenReportPreview(session_, kind, this); };
 
@@ -443,7 +441,10 @@ void F_main::Load_fileno_Click(int index) {
 }
 
 void F_main::M_File_Write_Click() {
+    // The bytes a write works out in the image from the edited ones are no step of the user's.
+    history_.checkpoint(image_);
     if (openSerialDialog) openSerialDialog(TransferResult::Mode::Write);
+    history_.absorb(image_);
 }
 
 void F_main::M_File_Read_Click() {

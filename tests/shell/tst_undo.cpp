@@ -7,6 +7,7 @@
 
 #include "editors/cell_map.h"
 #include "editors/options_page.h"
+#include "link/derived_bytes.h"
 #include "main_window_fixture.h"
 #include "model/analog_value.h"
 #include "model/icon_paths.h"
@@ -262,6 +263,28 @@ class TstUndo : public QObject {
         ctrl(f, Qt::Key_Z);
         QCOMPARE(f.prompter.beeps, beeps + 1);
         QCOMPARE(int(f.image->type(0)), typeOfA1);
+    }
+
+    // A write works out derived bytes in the image (the switching modes of a realtime channel);
+    // they are no step: Ctrl+Z after the write takes back the user's last change only.
+    void writeIsNoStep() {
+        MainWindowFixture f([](MainWindowFixture& f) {
+            SetChannelType(*f.image, 0, ChannelType::Realtime);
+            Block& b = f.image->ChannelData[0];
+            for (int s = 0; s < 4; ++s) b[2 + 5 * s] = b[4 + 5 * s] = 0xFF;
+            b[2] = 0x08;  // on at 08:00, no off time
+            b[3] = 0x00;
+        });
+        f.select(5);
+        f.key(Qt::Key_T);
+        // What the serial dialog's write does to the image.
+        f.window->openSerialDialog = [&f](TransferResult::Mode) { ApplyDerivedBytes(*f.image); };
+        f.window->M_File_Write_Click();
+        QCOMPARE(int(f.image->ChannelData[0][28]), 4);
+        ctrl(f, Qt::Key_Z);
+        QCOMPARE(int(f.image->type(5)), int(ChannelType::Blank));
+        QCOMPARE(int(f.image->ChannelData[0][28]), 4);
+        QCOMPARE(f.window->history().undoCount(), 0);
     }
 
     // 105 type keys: the five oldest steps go.
