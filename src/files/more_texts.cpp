@@ -20,6 +20,8 @@ constexpr std::array Table = {
     Entry{MoreText::CheckedOn, "on"},
     Entry{MoreText::CheckedOff, "off"},
     Entry{MoreText::Differences, "Differences"},
+    Entry{MoreText::Undo, "Undo"},
+    Entry{MoreText::Redo, "Redo"},
     Entry{MoreText::DropOneFile, "Drop one configuration file at a time."},
 };
 

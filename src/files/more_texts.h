@@ -26,6 +26,9 @@ inline constexpr int CheckedOn = 1009;
 inline constexpr int CheckedOff = 1010;
 inline constexpr int Differences = 1011;
 
+// Undo and redo: 1130..
+inline constexpr int Undo = 1130;
+inline constexpr int Redo = 1131;
 // Files from outside the menus: 1140..
 inline constexpr int DropOneFile = 1140;
 
