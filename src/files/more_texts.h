@@ -26,6 +26,41 @@ inline constexpr int CheckedOn = 1009;
 inline constexpr int CheckedOff = 1010;
 inline constexpr int Differences = 1011;
 
+// Configuration check: 1070..
+inline constexpr int CheckConfiguration = 1070;
+inline constexpr int CheckError = 1071;
+inline constexpr int CheckWarning = 1072;
+inline constexpr int NoFindings = 1073;
+inline constexpr int OneError = 1074;
+inline constexpr int Errors = 1075;
+inline constexpr int OneWarning = 1076;
+inline constexpr int Warnings = 1077;
+inline constexpr int WriteAnyway = 1078;
+inline constexpr int ShowFindings = 1079;
+inline constexpr int WriteButton = 1080;
+inline constexpr int CancelButton = 1081;
+inline constexpr int DialInNumber = 1082;
+inline constexpr int AlarmOutputWithoutDetector = 1083;
+inline constexpr int CommonSirenWithoutDetector = 1084;
+inline constexpr int DetectorWithoutOutput = 1085;
+inline constexpr int SmsWithoutRecipient = 1086;
+inline constexpr int PhoneNumberInvalid = 1087;
+inline constexpr int DialInWithoutNumber = 1088;
+inline constexpr int PasswordEmpty = 1089;
+inline constexpr int ReferenceAboveLast = 1090;
+inline constexpr int ReferenceToBlank = 1091;
+inline constexpr int LogicOutputDriven = 1092;
+inline constexpr int LogicOutputTwice = 1093;
+inline constexpr int MatrixAboveLast = 1094;
+inline constexpr int MasterWithoutTarget = 1095;
+inline constexpr int HolidayDayMissing = 1096;
+inline constexpr int HolidayEndBeforeStart = 1097;
+inline constexpr int SwitchingSameTimes = 1098;
+inline constexpr int SwitchingNoDays = 1099;
+inline constexpr int SetpointRangeEmpty = 1100;
+inline constexpr int SetpointLimitOutside = 1101;
+inline constexpr int ExchangeWithDevice = 1102;
+
 struct Entry {
     int number;
     const char* english;
