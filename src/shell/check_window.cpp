@@ -16,6 +16,7 @@ namespace {
 constexpr int SeverityColumn = 0, TextColumn = 1;
 constexpr int FindingRole = Qt::UserRole;  // the index into findings_; none for "no findings"
 constexpr int Width = 620, Height = 320;
+constexpr int HelpTopic = 1960;
 }  // namespace
 
 CheckWindow::CheckWindow(Session& session, QWidget* parent)
@@ -100,6 +101,12 @@ void CheckWindow::changeEvent(QEvent* event) {
 void CheckWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        const HelpBox help =
+            ShowHelp(session_.texts, HelpTopic, QStringLiteral("CheckConfiguration"));
+        session_.prompter.message(help.text, help.title, Prompter::Icon::None);
         return;
     }
     QWidget::keyPressEvent(event);

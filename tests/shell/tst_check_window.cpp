@@ -96,6 +96,12 @@ class TstCheckWindow : public QObject {
         QCOMPARE(window->list()->topLevelItemCount(), 1);
         QVERIFY(window->list()->topLevelItem(0)->text(1).startsWith(QStringLiteral("No findings")));
         QVERIFY(window->findings().empty());
+        // F1 explains the window; Escape closes it.
+        f.texts->HelpText[1960] = QStringLiteral("help 1960");
+        QTest::keyClick(window->list(), Qt::Key_F1);
+        QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("help 1960")});
+        QTest::keyClick(window->list(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
     }
 
     // A double-click opens the channel's page at the field; Enter does the same for a
