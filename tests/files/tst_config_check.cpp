@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -412,6 +413,24 @@ class TstConfigCheck : public QObject {
         QCOMPARE(WriteQuestion(count, english),
                  QStringLiteral("1 error, 3 warnings: write anyway?"));
         QCOMPARE(WriteQuestion({2, 0}, english), QStringLiteral("2 errors: write anyway?"));
+    }
+
+    // A translation that drops or adds a placeholder would lose a channel or a value.
+    void everyLanguageKeepsThePlaceholders() {
+        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        const auto placeholders = [](const QString& text) {
+            QStringList found;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            found.sort();
+            return found;
+        };
+        for (int lang = 1; lang < 3; ++lang) {
+            const LanguageTable texts = loadShipped(lang);
+            for (int n = MoreText::CheckConfiguration; n <= MoreText::ExchangeWithDevice; ++n) {
+                QCOMPARE(placeholders(texts.more(n)), placeholders(MoreText::builtIn(n)));
+            }
+        }
     }
 
     // Each language names the finding in its own words, with the page's own labels.
