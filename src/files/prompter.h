@@ -21,7 +21,8 @@ class Prompter {
                                  const QString& initial) = 0;
     virtual void beep() = 0;
     // A question with buttons of its own captions: the index of the button chosen, -1 when the
-    // box was closed. A prompter without such boxes asks Yes/No/Cancel for the first two.
+    // box was closed; Enter chooses the first, Escape the last. A prompter without such boxes
+    // asks Yes/No/Cancel for the first two.
     virtual int choose(const QString& text, const QString& title, Icon icon,
                        const QStringList& buttons) {
         (void)buttons;

@@ -90,6 +90,7 @@ void CheckWindow::choose(QTreeWidgetItem* item) {
 void CheckWindow::showEvent(QShowEvent* event) {
     refresh();
     QWidget::showEvent(event);
+    list_->setFocus();
 }
 
 void CheckWindow::changeEvent(QEvent* event) {

@@ -99,8 +99,12 @@ int QtPrompter::choose(const QString& text, const QString& title, Icon icon,
     QList<QAbstractButton*> added;
     for (const QString& caption : buttons)
         added.append(box.addButton(caption, QMessageBox::ActionRole));
-    // Escape is the last button (the one that stops), as in every other question.
-    if (!added.isEmpty()) box.setEscapeButton(added.last());
+    // Enter is the first button, Escape the last (the one that stops), as in every other
+    // question.
+    if (!added.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+        box.setEscapeButton(added.last());
+    }
     box.exec();
     return int(added.indexOf(box.clickedButton()));
 }

@@ -85,6 +85,7 @@ class TstCheckWindow : public QObject {
         f.window->menus().Menu_Edit_Check->trigger();
         CheckWindow* window = f.window->findChild<CheckWindow*>();
         QVERIFY(window && window->isVisible());
+        QCOMPARE(window->focusWidget(), window->list());  // the keys reach the list at once
         QCOMPARE(window->list()->topLevelItemCount(), 2);
         QTreeWidgetItem* siren = window->list()->topLevelItem(0);
         QCOMPARE(siren->text(0), QStringLiteral("warning"));
