@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "files/check_rules.h"
-#include "files/language_locale.h"
 #include "model/alarm_roles.h"
 #include "model/analog_value.h"
 #include "model/channel_text.h"
@@ -75,16 +74,6 @@ bool drivenByType(std::uint8_t type) {
                         IntruderCallOut, WaterFirst + Siren, WaterFirst + CallOut,
                         SmokeFirst + Siren, SmokeFirst + CallOut, CommonSiren, IsaSiren});
 }
-
-QString typeNameOf(const LanguageTable& texts, std::uint8_t type) {
-    const QString name = texts.text(ChannelType::nameText(type));
-    return name.isEmpty() ? QString::number(type) : name;
-}
-
-QChar decimalSignOf(const LanguageTable& texts) {
-    const QString sign = LanguageLocale(texts).decimalPoint();
-    return sign.size() == 1 ? sign[0] : QLatin1Char('.');
-}
 }  // namespace
 
 void CheckChannelReferences(CheckScope& scope) {
@@ -116,20 +105,16 @@ void CheckLogicLines(CheckScope& scope) {
         if (out >= ChannelRef::NoneFirst) continue;
         const QString outText = LogicChannel(out, 0, 0);
         if (scope.inUse(out) && drivenByType(scope.image.type(out)))
-            scope.onLogicLine(Rule::LogicOutputDriven, r, QStringLiteral("T_LogicOut_%1").arg(j),
-                              {scope.texts.text(OutputLabel), outText,
-                               typeNameOf(scope.texts, scope.image.type(out))});
+            scope.onLogicLine(
+                Rule::LogicOutputDriven, r, QStringLiteral("T_LogicOut_%1").arg(j),
+                {scope.texts.text(OutputLabel), outText, scope.typeName(scope.image.type(out))});
         const int first = driver[std::size_t(out)];
         if (first < 0) {
             driver[std::size_t(out)] = r;
             continue;
         }
-        const QString other = scope.texts.text(90) + QLatin1Char(' ') +
-                              QString::number(first / LinesPerBlock + 1) + QStringLiteral(", ") +
-                              scope.texts.more(MoreText::Line) + QLatin1Char(' ') +
-                              QString::number(first % LinesPerBlock + 1);
         scope.onLogicLine(Rule::LogicOutputTwice, r, QStringLiteral("T_LogicOut_%1").arg(j),
-                          {scope.texts.text(OutputLabel), outText, other});
+                          {scope.texts.text(OutputLabel), outText, scope.logicLineName(first)});
     }
 }
 
@@ -188,7 +173,7 @@ void CheckSetpoints(CheckScope& scope) {
     // The lux meter's range is fixed; the stored range bytes are not its range.
     constexpr int LuxMin = 1, LuxMax = 1000000;
     constexpr int RangeMinLabel = 271, RangeMaxLabel = 272, LowLabel = 273, HighLabel = 274;
-    const QChar sign = decimalSignOf(scope.texts);
+    const QChar sign = scope.decimalSign();
     const LanguageTable& texts = scope.texts;
     for (int ch = 0; ch <= scope.last; ++ch) {
         const std::uint8_t type = scope.image.type(ch);

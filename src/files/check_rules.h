@@ -21,6 +21,12 @@ struct CheckScope {
                 const QStringList& details = {});
 
     bool inUse(int ch) const { return ch >= 0 && ch <= last; }
+    // The type's display name; its number where no text names it (a damaged file).
+    QString typeName(std::uint8_t type) const;
+    // "Logic block 2, line 3" for logic line r (0..63).
+    QString logicLineName(int r) const;
+    // The decimal sign of the language's analogue values.
+    QChar decimalSign() const;
     // A channel reference byte: above the last channel, or to a blank channel. Pseudo-channels
     // and "no channel" are always sound.
     void reference(int value, int label, int ch, const QString& field);

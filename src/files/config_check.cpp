@@ -4,6 +4,7 @@
 #include <array>
 
 #include "files/check_rules.h"
+#include "files/language_locale.h"
 #include "model/channel_text.h"
 #include "model/channel_types.h"
 
@@ -62,11 +63,6 @@ QString fill(const QString& pattern, const QStringList& details) {
     return result;
 }
 
-QString typeNameOf(const LanguageTable& texts, std::uint8_t type) {
-    const QString name = texts.text(ChannelType::nameText(type));
-    return name.isEmpty() ? QString::number(type) : name;
-}
-
 Finding make(Rule rule, const QString& head, const QString& field, const QStringList& details,
              const LanguageTable& texts) {
     const RuleInfo& info = InfoOf(rule);
@@ -88,9 +84,27 @@ const RuleInfo& Check::InfoOf(Rule rule) {
     return Table[std::size_t(rule)];
 }
 
+QString CheckScope::typeName(std::uint8_t type) const {
+    const QString name = texts.text(ChannelType::nameText(type));
+    return name.isEmpty() ? QString::number(type) : name;
+}
+
+QString CheckScope::logicLineName(int r) const {
+    constexpr int LinesPerBlock = ConfigImage::UsedLogicLines / ConfigImage::LogicBlocks;
+    constexpr int BlockText = 90;
+    return texts.text(BlockText) + QLatin1Char(' ') + QString::number(r / LinesPerBlock + 1) +
+           QStringLiteral(", ") + texts.more(MoreText::Line) + QLatin1Char(' ') +
+           QString::number(r % LinesPerBlock + 1);
+}
+
+QChar CheckScope::decimalSign() const {
+    const QString sign = LanguageLocale(texts).decimalPoint();
+    return sign.size() == 1 ? sign[0] : QLatin1Char('.');
+}
+
 void CheckScope::onChannel(Rule rule, int ch, const QString& field, const QStringList& details) {
     const QString head =
-        Num_2_Channel(std::uint8_t(ch)) + QLatin1Char(' ') + typeNameOf(texts, image.type(ch));
+        Num_2_Channel(std::uint8_t(ch)) + QLatin1Char(' ') + typeName(image.type(ch));
     Finding f = make(rule, head, field, details, texts);
     f.page = Page::Channel;
     f.channel = ch;
@@ -98,12 +112,7 @@ void CheckScope::onChannel(Rule rule, int ch, const QString& field, const QStrin
 }
 
 void CheckScope::onLogicLine(Rule rule, int r, const QString& field, const QStringList& details) {
-    constexpr int LinesPerBlock = ConfigImage::UsedLogicLines / ConfigImage::LogicBlocks;
-    const QString head = texts.text(90) + QLatin1Char(' ') +
-                         QString::number(r / LinesPerBlock + 1) + QStringLiteral(", ") +
-                         texts.more(MoreText::Line) + QLatin1Char(' ') +
-                         QString::number(r % LinesPerBlock + 1);
-    Finding f = make(rule, head, field, details, texts);
+    Finding f = make(rule, logicLineName(r), field, details, texts);
     f.page = Page::Logic;
     f.logicLine = r;
     out.push_back(f);
