@@ -356,6 +356,21 @@ class TstConfigCheck : public QObject {
             PutMaster(i, A1, A2, MasterState::On);
             setTime(i.ChannelData[A1], 0, 0x10, 0, 0x10, 0, 0);
         });
+        QTest::newRow("references and targets on the last channel itself")
+            << Craft([](ConfigImage& i) {
+                   i.MainSettings[SettingsByte::LastChannel] = D8;
+                   SetChannelType(i, D8, Mono);
+                   SetChannelType(i, A1, Timer);
+                   i.ChannelData[A1][15] = D8;
+                   SetChannelType(i, A2, Master);
+                   PutMaster(i, A2, D8, MasterState::Off);
+               });
+        QTest::newRow("realtime line with an on time only, one-day holiday")
+            << Craft([](ConfigImage& i) {
+                   SetChannelType(i, A1, Realtime);
+                   setTime(i.ChannelData[A1], 1, 0x06, 0x00, 255, 0, 0x01);
+                   holiday(i, 4, {0x05, 0x01, 0x05, 0x01});
+               });
         QTest::newRow("holiday 29 February and a start month beyond December")
             << Craft([](ConfigImage& i) {
                    holiday(i, 0, {0x02, 0x29, 0x02, 0x29});
