@@ -13,6 +13,9 @@ namespace Cli {
 inline constexpr int Ok = 0;
 inline constexpr int Failed = 1;
 inline constexpr int BadUsage = 2;
+// check: the configuration loads, and the check before writing finds something.
+inline constexpr int FoundWarnings = 4;
+inline constexpr int FoundErrors = 5;
 
 // Messages go to stderr in English; questions take the answer given on the command line.
 class StderrPrompter : public Prompter {

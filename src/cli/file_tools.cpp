@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "files/config_check.h"
 #include "files/config_file.h"
 #include "model/channel_types.h"
 
@@ -46,7 +47,17 @@ int runCheck(const QStringList& argv) {
         out(QStringLiteral("  %1 %2: %3").arg(type, 2).arg(typeName(texts, type)).arg(count));
     out(QStringLiteral("Descriptions set: %1").arg(descriptions));
     out(QStringLiteral("Logic lines in use: %1").arg(logicLines));
-    return Ok;
+
+    const std::vector<Finding> findings = CheckConfiguration(image, texts);
+    if (findings.empty()) {
+        out(texts.more(MoreText::NoFindings));
+        return Ok;
+    }
+    const FindingCount count = CountFindings(findings);
+    out(CountText(count, texts) + QLatin1Char(':'));
+    for (const Finding& f : findings)
+        out(QStringLiteral("  ") + SeverityText(f.severity, texts) + QStringLiteral(": ") + f.text);
+    return count.errors ? FoundErrors : FoundWarnings;
 }
 
 int runCopy(const QStringList& argv) {
@@ -98,9 +109,11 @@ const std::vector<Command>& FileCommandsTable() {
         {"check", "check FILE [--lang LANGUAGEFILE]",
          "Loads FILE as File Open does and prints what it holds: identifier, last channel, "
          "channels of\n"
-         "each type, descriptions set and logic lines in use. Exit 1 names the line and value of "
-         "a\n"
-         "damaged file.",
+         "each type, descriptions set and logic lines in use, then the findings of the check "
+         "before\n"
+         "writing. Exit 0 sound, 1 damaged or unreadable (naming the line and value), 4 "
+         "warnings only,\n"
+         "5 errors.",
          runCheck},
         {"copy", "copy IN OUT",
          "Loads IN and saves it to OUT exactly as File Save does. A damaged IN leaves OUT "

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editors/options_page.h"
+#include "model/phone_number.h"
 
 class EntryField;
 class QCheckBox;
@@ -11,9 +12,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class TextBox;
-
-// A phone number is empty, or digits with one optional leading '+'.
-bool PhoneNumberValid(const QString& number);
 
 // Frame_SMS_Setup ("SMS_Setup"): the numbers the module sends SMS messages to, the
 // installation's identification, how it dials out, and who may dial in (Frame_DialIn).

@@ -13,6 +13,7 @@
 #include "model/icon_paths.h"
 #include "model/product.h"
 #include "shell/channel_grid.h"
+#include "shell/check_window.h"
 #include "shell/com_menu.h"
 #include "shell/emulator_process.h"
 #include "shell/grid_cell.h"
@@ -23,6 +24,7 @@
 #include "shell/report_preview.h"
 #include "shell/serial_dialog.h"
 #include "shell/undo_recorder.h"
+#include "shell/write_check.h"
 
 namespace {
 bool isLocked(std::uint8_t type) {
@@ -82,6 +84,7 @@ F_main::F_main(Session& session, QWidget* parent)
     connect(m.Menu_Edit_ExchangeMask, &QAction::triggered, this,
             &F_main::Menu_Edit_ExchangeMask_Click);
     connect(m.Menu_Edit_SMS_Setup, &QAction::triggered, this, &F_main::Menu_Edit_SMS_Setup_Click);
+    connect(m.Menu_Edit_Check, &QAction::triggered, this, &F_main::Menu_Edit_Check_Click);
     // The options window may have changed bytes 13 and 51 since the last activation.
     connect(m.M_Edit, &QMenu::aboutToShow, this, [this] {
         menus_->enableEditItems(image_);
@@ -458,6 +461,7 @@ void F_main::Load_fileno_Click(int index) {
 void F_main::M_File_Write_Click() {
     // The bytes a write works out in the image from the edited ones are no step of the user's.
     history_.checkpoint(image_);
+    if (!ConfirmWrite(session_, [this] { Menu_Edit_Check_Click(); })) return;
     if (openSerialDialog) openSerialDialog(TransferResult::Mode::Write);
     history_.absorb(image_);
 }
@@ -617,6 +621,55 @@ void F_main::Menu_Edit_ExchangeMask_Click() {
 void F_main::Menu_Edit_SMS_Setup_Click() {
     showOptionsPage(PageKey::SmsSetup);
     options()->showNormal();
+}
+
+CheckWindow* F_main::checkWindow() {
+    if (check_) return check_;
+    check_ = new CheckWindow(session_, this);
+    connect(check_, &CheckWindow::findingChosen, this, &F_main::showFinding);
+    return check_;
+}
+
+void F_main::Menu_Edit_Check_Click() {
+    CheckWindow* window = checkWindow();
+    if (window->isVisible()) window->refresh();
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void F_main::showFinding(const Finding& finding) {
+    using Check::Page;
+    constexpr int LinesPerBlock = ConfigImage::UsedLogicLines / ConfigImage::LogicBlocks;
+    switch (finding.page) {
+        case Page::Channel:
+            moveSelection(finding.channel);
+            showChannel(false);
+            break;
+        case Page::Logic:
+            image_.CurLogicBlock = std::uint8_t(finding.logicLine / LinesPerBlock);
+            showOptionsPage(PageKey::Logic);
+            break;
+        case Page::MainSetup:
+            showOptionsPage(PageKey::MainSetup);
+            break;
+        case Page::Holiday:
+            showOptionsPage(PageKey::Holiday);
+            break;
+        case Page::Exchange:
+            showOptionsPage(PageKey::Exchange);
+            break;
+        case Page::SmsSetup:
+            showOptionsPage(PageKey::SmsSetup);
+            break;
+    }
+    options()->raise();
+    options()->activateWindow();
+    if (finding.field.isEmpty()) return;
+    // A field the page hides now (a frame its options close) leaves the focus where the page
+    // put it.
+    QWidget* field = options()->findChild<QWidget*>(finding.field);
+    if (field && field->isVisibleTo(options()) && field->isEnabled()) field->setFocus();
 }
 
 void F_main::M_Help_About_Click() {

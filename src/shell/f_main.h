@@ -6,6 +6,7 @@
 
 #include "editors/key_codes.h"
 #include "editors/page_key.h"
+#include "files/config_check.h"
 #include "files/file_commands.h"
 #include "files/session.h"
 #include "link/serial_transfer.h"
@@ -15,6 +16,7 @@
 #include "shell/shortcut_letters.h"
 
 class ChannelGrid;
+class CheckWindow;
 class ComMenu;
 class F_options;
 class MainMenus;
@@ -91,6 +93,12 @@ class F_main : public QMainWindow {
     void Menu_Edit_Holiday_setup_Click();
     void Menu_Edit_ExchangeMask_Click();
     void Menu_Edit_SMS_Setup_Click();
+    // Edit > Check configuration: the findings window, checked afresh.
+    void Menu_Edit_Check_Click();
+    // The findings window, built when it is first needed.
+    CheckWindow* checkWindow();
+    // The page of a finding, at its field where the page shows that field.
+    void showFinding(const Finding& finding);
     void Menu_View_Sprog_Click(int index);
     void MnuSetLanguage_Click();
     void Mnu_generelHelp_Click();
@@ -140,6 +148,7 @@ class F_main : public QMainWindow {
     F_options* options_ = nullptr;
     ImageHistory history_;
     UndoRecorder* recorder_;
+    CheckWindow* check_ = nullptr;
     QtTranslations qtTexts_;
     bool exitConfirmed_ = false;
 };

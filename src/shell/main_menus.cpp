@@ -75,6 +75,8 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner) : QObject(owner) {
     Menu_Edit_ExchangeMask = item(M_Edit, "Menu_Edit_ExchangeMask", "&Exchange");
     Menu_Edit_SMS_Setup = item(M_Edit, "Menu_Edit_SMS_Setup", "&SMS");
     Menu_Edit_SMS_Setup->setVisible(false);
+    M_Edit->addSeparator();
+    Menu_Edit_Check = item(M_Edit, "Menu_Edit_Check", "Check configuration");
 
     M_View = title(bar, "M_View", "&View");
     M_View_Language = submenu(M_View, "M_View_Language", "&Language");
@@ -147,6 +149,7 @@ void MainMenus::applyTexts(const LanguageTable& t, const ShortcutLetters& letter
     Menu_Edit_ExchangeMask->setText(ctrl(307, Shortcut::Exchange));
     Menu_Edit_SMS_Setup->setText(ctrl(210, Shortcut::Sms));
     Menu_Edit_SMS_Setup->setVisible(true);
+    Menu_Edit_Check->setText(t.more(MoreText::CheckConfiguration));
 
     M_View->setTitle(accelerated(t, 11));
     M_View_Language->setTitle(accelerated(t, 12));

@@ -48,6 +48,7 @@ class MainMenus : public QObject {
     QAction* Menu_Edit_Holiday_setup;
     QAction* Menu_Edit_ExchangeMask;
     QAction* Menu_Edit_SMS_Setup;
+    QAction* Menu_Edit_Check;
 
     QMenu* M_View;
     QMenu* M_View_Language;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -90,4 +91,20 @@ QString QtPrompter::saveFileName(const QString& title, const QString& filter,
 
 void QtPrompter::beep() {
     QApplication::beep();
+}
+
+int QtPrompter::choose(const QString& text, const QString& title, Icon icon,
+                       const QStringList& buttons) {
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, owner());
+    QList<QAbstractButton*> added;
+    for (const QString& caption : buttons)
+        added.append(box.addButton(caption, QMessageBox::ActionRole));
+    // Enter is the first button, Escape the last (the one that stops), as in every other
+    // question.
+    if (!added.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+        box.setEscapeButton(added.last());
+    }
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
 }

@@ -22,6 +22,8 @@ class QtPrompter : public Prompter {
     QString saveFileName(const QString& title, const QString& filter,
                          const QString& initial) override;
     void beep() override;
+    int choose(const QString& text, const QString& title, Icon icon,
+               const QStringList& buttons) override;
 
   private:
     QPointer<QWidget> mainWindow_;

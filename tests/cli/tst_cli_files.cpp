@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "files/config_file.h"
+#include "model/channel_types.h"
 #include "support/test_env.h"
 
 namespace {
@@ -43,6 +44,36 @@ class TstCliFiles : public QObject {
         QVERIFY(run.outText().contains(QStringLiteral("Last channel: P8 (128 channels)")));
         QVERIFY(run.outText().contains(QStringLiteral("Logic lines in use: 2")));
         QVERIFY(run.outText().contains(QStringLiteral("Descriptions set: 14")));
+    }
+
+    // The findings of the check before writing decide the exit code; the file's summary
+    // still comes first.
+    void checkExitCodeFollowsTheFindings() {
+        TestEnv env;
+        auto image = newImage();
+        SetChannelType(*image, 0, ChannelType::IntruderSiren);
+        QVERIFY(SaveConfigFile(*image, env.file("warning.M80")));
+        image->MainSettings[SettingsByte::HolidayPeriods] = 0x02;
+        image->MainSettings[SettingsByte::HolidayPeriods + 1] = 0x30;
+        image->MainSettings[SettingsByte::HolidayPeriods + 2] = 0x03;
+        image->MainSettings[SettingsByte::HolidayPeriods + 3] = 0x01;
+        QVERIFY(SaveConfigFile(*image, env.file("error.M80")));
+
+        const CtlRun warning = runCtl({"check", env.file("warning.M80")});
+        QCOMPARE(warning.code, 4);
+        QVERIFY(warning.outText().contains(QStringLiteral("Last channel: P8")));
+        QVERIFY2(warning.outText().contains(QStringLiteral(
+                     "1 warning:\n  warning: A1 Intruder alarm: siren: no detector of this alarm "
+                     "is in use")),
+                 qPrintable(warning.outText()));
+        const CtlRun error = runCtl({"check", env.file("error.M80")});
+        QCOMPARE(error.code, 5);
+        QVERIFY2(error.outText().contains(QStringLiteral(
+                     "  error: Holiday period 1: From 30.02 is not a day of the year")),
+                 qPrintable(error.outText()));
+        QVERIFY(runCtl({"check", Example}).outText().contains(QStringLiteral("No findings")));
+        QCOMPARE(runCtl({"check"}).code, 2);
+        QCOMPARE(runCtl({"check", Example, Example}).code, 2);
     }
 
     void listPrintsEveryChannelUpToTheLast() {

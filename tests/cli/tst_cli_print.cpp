@@ -109,7 +109,7 @@ class TstCliPrint : public QObject {
                                               "Or",
                                               "A3",
                                               "Kitchen light follows hall or lamp",
-                                              "A4 =",
+                                              "X1 =",
                                               "/ A1",
                                               "And",
                                               "--A2",

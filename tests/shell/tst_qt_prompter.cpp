@@ -44,6 +44,31 @@ class TstQtPrompter : public QObject {
                  Prompter::Answer::Yes);
     }
 
+    // Buttons of the caller's captions: the index of the one clicked; Enter is the first,
+    // Escape the last.
+    void choices() {
+        QtPrompter prompter;
+        const QStringList buttons{"Show", "Write", "Cancel"};
+        QStringList captions;
+        whenModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            captions.clear();
+            for (QAbstractButton* b : box->buttons()) captions << b->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QLatin1String("Write")) b->click();
+        });
+        QCOMPARE(prompter.choose("2 errors: write anyway?", "Halvitron M2080",
+                                 Prompter::Icon::Critical, buttons),
+                 1);
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"Cancel", "Show", "Write"}));
+        whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        QCOMPARE(prompter.choose("?", "Halvitron M2080", Prompter::Icon::None, buttons), 2);
+        whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        QCOMPARE(prompter.choose("?", "Halvitron M2080", Prompter::Icon::None, buttons), 0);
+    }
+
     // A box is centred on the window that asked: the open dialog, the active window, and the
     // main window when no window is active (a message while the program is not in front).
     void boxCentredOnItsWindow_data() {

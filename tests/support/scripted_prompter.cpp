@@ -43,6 +43,17 @@ QString ScriptedPrompter::saveFileName(const QString& title, const QString&,
     return fileNames.takeFirst();
 }
 
+int ScriptedPrompter::choose(const QString& text, const QString& title, Icon icon,
+                             const QStringList& buttons) {
+    shown.append({QStringLiteral("choose"), text,
+                  title + QLatin1Char('\n') + buttons.join(QLatin1Char('|')), icon});
+    if (choices.isEmpty()) {
+        unscripted = true;
+        return -1;
+    }
+    return choices.takeFirst();
+}
+
 QStringList ScriptedPrompter::messages() const {
     QStringList texts;
     for (const Shown& s : shown)

@@ -11,13 +11,14 @@
 class ScriptedPrompter : public Prompter {
   public:
     struct Shown {
-        QString kind;  // "message", "yesno", "yesnocancel", "open", "save"
+        QString kind;  // "message", "yesno", "yesnocancel", "open", "save", "choose"
         QString text;
         QString title;
         Icon icon = Icon::None;
     };
 
     QList<Answer> answers;  // for askYesNo / askYesNoCancel, in order
+    QList<int> choices;     // for choose: the index of the button, in order
     QStringList fileNames;  // for openFileName / saveFileName, in order ("" = cancel)
     QList<Shown> shown;
     int beeps = 0;
@@ -30,6 +31,9 @@ class ScriptedPrompter : public Prompter {
     QString saveFileName(const QString& title, const QString& filter,
                          const QString& initial) override;
     void beep() override { ++beeps; }
+    // Records the buttons' captions, joined by "|", as the title's second line.
+    int choose(const QString& text, const QString& title, Icon icon,
+               const QStringList& buttons) override;
 
     QStringList messages() const;
     bool unscripted = false;  // a question or dialog came without a scripted answer

@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     type(1, ChannelType::Mono, "Kitchen light");
     type(2, ChannelType::FlipFlop, "Living room lamp");
     type(3, ChannelType::Timer, "Stairs light");
-    // Stairs timer: 3 minutes.
+    // Stairs timer: 3 minutes, started by logic through X1.
     image.ChannelData[3][1] = 180;
+    image.ChannelData[3][15] = ChannelRef::PseudoFirst;
     image.ChannelData[3][17] = 3;
     type(4, ChannelType::Timer, "Bathroom fan");
     image.ChannelData[4][1] = 0x58;  // 600 s, low byte first
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     image.ChannelExtra[18][2] = 0xC0;  // drives the south blind (pair 8)
     type(24, ChannelType::Smoke, "Smoke detector hall");
     type(25, ChannelType::CommonSiren, "Siren");
+    image.MainSettings[SettingsByte::CommonSirenSources] = SettingsByte::CommonSirenSmoke;
     type(32, ChannelType::Thermostat, "Living room thermostat");
     type(33, ChannelType::TemperatureSetpoint, "Outdoor temperature");
     // -30.0 .. 40.0 degrees, switching between 5.0 and 12.5; no blocking channel.
@@ -82,12 +84,12 @@ int main(int argc, char** argv) {
     image.SmsText[8] = QStringLiteral("2080");
     image.SmsIdInfo = QStringLiteral("Example house");
 
-    // Logic: kitchen light follows hall OR living room lamp; the stairs light starts when the
-    // hall light is switched on while the kitchen light is off.
+    // Logic: kitchen light follows hall OR living room lamp; the stairs timer starts (through
+    // X1, its start channel) when the hall light is switched on while the kitchen light is off.
     image.LogicText[0] =
         QStringLiteral("Kitchen light follows hall or lamp\r\nStairs light on a rising hall light");
     image.LogicLine[0] = {1, 0, 2, 0x08};
-    image.LogicLine[1] = {3, 0, 1, 0x84 | 0x10};
+    image.LogicLine[1] = {ChannelRef::PseudoFirst, 0, 1, 0x84 | 0x10};
     RefreshLogicUsed(image);
 
     QString reason;
