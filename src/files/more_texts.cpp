@@ -20,6 +20,24 @@ constexpr std::array Table = {
     Entry{MoreText::CheckedOn, "on"},
     Entry{MoreText::CheckedOff, "off"},
     Entry{MoreText::Differences, "Differences"},
+    Entry{MoreText::CompareWithFile, "Compare with file..."},
+    Entry{MoreText::CompareWithModule, "Compare with module"},
+    Entry{MoreText::OpenConfiguration, "Open configuration"},
+    Entry{MoreText::FileWord, "file"},
+    Entry{MoreText::ModuleWord, "module"},
+    Entry{MoreText::ShowFilter, "Show"},
+    Entry{MoreText::AllGroups, "All"},
+    Entry{MoreText::Group, "Group"},
+    Entry{MoreText::ModuleWide, "Module-wide settings"},
+    Entry{MoreText::CopyAsText, "Copy as text"},
+    Entry{MoreText::PrintButton, "Print"},
+    Entry{MoreText::CloseButton, "Close"},
+    Entry{MoreText::NoDifferences, "No differences."},
+    Entry{MoreText::NoneInGroup, "No differences in this group."},
+    Entry{MoreText::LeftOutOfModuleCompare,
+          "Not compared, because a read does not bring them back as written: the module's clock "
+          "and firmware word, the settings beyond the read range (holiday periods 9 to 16) and the "
+          "display captions."},
 };
 
 constexpr bool inOrderAndInRange() {
