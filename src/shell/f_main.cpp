@@ -2,17 +2,21 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "editors/f_options.h"
 #include "files/language.h"
 #include "files/language_locale.h"
+#include "link/module_compare.h"
+#include "link/port_names.h"
 #include "model/channel_types.h"
 #include "model/icon_paths.h"
 #include "model/product.h"
 #include "shell/channel_grid.h"
 #include "shell/com_menu.h"
+#include "shell/compare_window.h"
 #include "shell/emulator_process.h"
 #include "shell/grid_cell.h"
 #include "shell/grid_navigation.h"
@@ -37,6 +41,7 @@ F_main::F_main(Session& session, QWidget* parent)
         OpenSerialDialog(session_, mode, this, [this] { showReadConfiguration(); });
     };
     openReportPreview = [this](ReportKind kind) { OpenReportPreview(session_, kind, this); };
+    readModuleInto = [this](ConfigImage& image) { return ReadModuleInto(session_, image, this); };
 
     grid_ = new ChannelGrid(this);
     setCentralWidget(grid_);
@@ -53,6 +58,8 @@ F_main::F_main(Session& session, QWidget* parent)
     connect(m.M_File_SaveAs, &QAction::triggered, this, &F_main::M_File_SaveAs_Click);
     connect(m.M_File_Write, &QAction::triggered, this, &F_main::M_File_Write_Click);
     connect(m.M_File_Read, &QAction::triggered, this, &F_main::M_File_Read_Click);
+    connect(m.M_File_CompareFile, &QAction::triggered, this, &F_main::M_File_CompareFile_Click);
+    connect(m.M_File_CompareModule, &QAction::triggered, this, &F_main::M_File_CompareModule_Click);
     connect(m.M_File_Exit, &QAction::triggered, this, &F_main::M_File_Exit_Click);
     connect(m.M_Print_ChList, &QAction::triggered, this, &F_main::M_Print_ChList_Click);
     connect(m.M_Print_Master, &QAction::triggered, this, &F_main::M_Print_Master_Click);
@@ -156,6 +163,7 @@ void F_main::Update_Form_Elements() {
     menus_->showLanguages(session_.settings);
     com_->applyTexts();
     com_->updateChecks();
+    if (compare_) compare_->applyTexts();
     menus_->enableEditItems(image_);
     if (windowState() == Qt::WindowNoState) applyGeometry();
     RefreshLogicUsed(image_);
@@ -439,6 +447,73 @@ void F_main::M_File_Read_Click() {
 void F_main::showReadConfiguration() {
     Update_Form_Elements();
     options()->Update_Option_Form_elements();
+}
+
+// ---- Compare ---------------------------------------------------------------------------
+
+CompareWindow* F_main::compareWindow() {
+    if (compare_) return compare_;
+    compare_ = new CompareWindow(session_, this);
+    connect(compare_, &CompareWindow::channelChosen, this, &F_main::openComparedChannel);
+    compare_->openPreview = [this](const DifferenceReport& report) {
+        const DifferenceReport copy = report;
+        OpenDocumentPreview(
+            session_,
+            {session_.texts.more(MoreText::Differences),
+             [this, copy](QPagedPaintDevice& device) {
+                 return PaintDifferences(
+                     device, {image_, session_.texts, QDateTime::currentDateTime()}, copy);
+             },
+             [this, copy](const QString& path) {
+                 return WriteDifferencesPdf({image_, session_.texts, QDateTime::currentDateTime()},
+                                            copy, path);
+             }},
+            compare_);
+    };
+    return compare_;
+}
+
+void F_main::showComparison(const QString& other, std::vector<Difference> differences,
+                            const QString& leftOut) {
+    const QString compared =
+        session_.texts.more(MoreText::OpenConfiguration) + QStringLiteral(" \u2194 ") + other;
+    CompareWindow* window = compareWindow();
+    window->showDifferences(compared, std::move(differences), leftOut);
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void F_main::M_File_CompareFile_Click() {
+    const QString path =
+        session_.prompter.openFileName(session_.texts.more(MoreText::CompareWithFile),
+                                       ConfigFile::dialogFilter(), image_.FilePath);
+    if (path.isEmpty()) return;
+    auto other = std::make_unique<ConfigImage>();
+    if (!files_.LoadOther(path, *other)) return;
+    showComparison(session_.texts.more(MoreText::FileWord) + QLatin1Char(' ') + other->FileTitle,
+                   CompareImages(image_, *other, session_.texts), QString());
+}
+
+void F_main::M_File_CompareModule_Click() {
+    // The module is read aside: the open configuration and its Changed stay as they are.
+    auto read = std::make_unique<ConfigImage>(image_);
+    if (!readModuleInto || !readModuleInto(*read)) return;
+    showComparison(session_.texts.more(MoreText::ModuleWord) + QStringLiteral(" (") +
+                       PortNames::PortDevice(session_.settings) + QLatin1Char(')'),
+                   CompareWithModule(image_, *read, session_.texts),
+                   session_.texts.more(MoreText::LeftOutOfModuleCompare));
+}
+
+void F_main::openComparedChannel(int channel) {
+    // Only a channel the grid shows has a page to open.
+    if (channel < 0 || channel > image_.lastChannel() ||
+        ChannelType::isCompanion(image_.type(channel))) {
+        session_.prompter.beep();
+        return;
+    }
+    moveSelection(channel);
+    openChannel();
 }
 
 bool F_main::Afslutprogram() {
