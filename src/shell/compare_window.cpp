@@ -73,7 +73,9 @@ CompareWindow::CompareWindow(Session& session, QWidget* parent)
     resize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
 
     connect(Combo_Filter, &QComboBox::currentIndexChanged, this, &CompareWindow::fillList);
-    connect(List_Differences, &QListWidget::itemActivated, this, &CompareWindow::chooseItem);
+    // Double-click and Enter, whatever the platform's activation rule.
+    connect(List_Differences, &QListWidget::itemDoubleClicked, this, &CompareWindow::chooseItem);
+    List_Differences->installEventFilter(this);
     connect(Cmd_Copy, &QPushButton::clicked, this, &CompareWindow::Cmd_Copy_Click);
     connect(Cmd_Print, &QPushButton::clicked, this, &CompareWindow::Cmd_Print_Click);
     connect(Cmd_Close, &QPushButton::clicked, this, &QDialog::reject);
@@ -88,7 +90,8 @@ void CompareWindow::applyTexts() {
     Label_Filter->setText(QLatin1Char('&') + t.more(MoreText::ShowFilter) + QLatin1Char(':'));
     Cmd_Copy->setText(QLatin1Char('&') + t.more(MoreText::CopyAsText));
     Cmd_Print->setText(QLatin1Char('&') + t.more(MoreText::PrintButton));
-    Cmd_Close->setText(QLatin1Char('&') + t.more(MoreText::CloseButton));
+    // Escape closes; its first letter is the copy button's in English.
+    Cmd_Close->setText(t.more(MoreText::CloseButton));
     Label_LeftOut->setText(leftOut_);
 
     const int current = std::max(Combo_Filter->currentIndex(), 0);
@@ -180,6 +183,17 @@ int CompareWindow::helpOfFocus() const {
     for (const auto& [widget, help] : helps)
         if (focusWidget() == widget) return help;
     return Help::Window;
+}
+
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List_Differences && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            chooseItem();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CompareWindow::keyPressEvent(QKeyEvent* event) {
