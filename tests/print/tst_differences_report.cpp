@@ -1,3 +1,5 @@
+#include <QProcess>
+
 #include "print/differences_report.h"
 #include "report_fixture.h"
 
@@ -71,6 +73,28 @@ class TstDifferencesReport : public QObject {
         for (const auto& op : r.canvas.all(RecordingCanvas::Kind::Text))
             QVERIFY2(op.x + RecordingCanvas::widthOf(op.points, op.text) <= 11056.5 + 0.01,
                      qPrintable(op.text));
+    }
+
+    // As a PDF file: the lines read back, in order; a folder that is not there writes nothing.
+    void pdfHoldsTheLines() {
+        ReportRun r;
+        TestEnv env;
+        const DifferenceReport report{QStringLiteral("Open configuration \u2194 file b.M80"),
+                                      {},
+                                      {QStringLiteral("A1 Mono: Description \"x\" \u2192 \"y\""),
+                                       QStringLiteral("SMS number 2: changed")}};
+        const ReportSource source{*r.image, r.texts, QDateTime(QDate(2026, 3, 9), QTime(14, 5))};
+        const QString pdf = env.file(QStringLiteral("d.pdf"));
+        QCOMPARE(WriteDifferencesPdf(source, report, pdf), PdfResult::Written);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const qsizetype first = text.indexOf(QStringLiteral("A1 Mono: Description"));
+        QVERIFY2(first > text.indexOf(QStringLiteral("file b.M80")), qPrintable(text));
+        QVERIFY2(text.indexOf(QStringLiteral("SMS number 2: changed")) > first, qPrintable(text));
+        QCOMPARE(WriteDifferencesPdf(source, report, env.file(QStringLiteral("no/such/d.pdf"))),
+                 PdfResult::CannotWrite);
     }
 };
 

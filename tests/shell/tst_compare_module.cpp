@@ -120,6 +120,29 @@ class TstCompareModule : public QObject {
         QVERIFY(rig.untouched());
     }
 
+    // A module with newer firmware is compared only when the user says so, as File Read asks.
+    void newerFirmwareIsAsked_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void newerFirmwareIsAsked() {
+        QFETCH(bool, yes);
+        ModuleRig rig;
+        ModuleSim sim({QStringLiteral("--firmware"), QStringLiteral("0x0400")});
+        QVERIFY(sim.ok());
+        rig.f.settings.ComPortName = sim.path();
+        rig.f.prompter.answers << (yes ? Prompter::Answer::Yes : Prompter::Answer::No);
+        compareWithModule(rig.f);
+        QVERIFY(!rig.f.prompter.unscripted);
+        QCOMPARE(rig.f.prompter.shown.size(), 1);
+        QCOMPARE(rig.f.prompter.shown[0].text, QStringLiteral("text 309"));
+        auto* w = rig.f.window->findChild<CompareWindow*>();
+        QCOMPARE(w != nullptr, yes);
+        if (yes) QVERIFY(!w->shownLines().isEmpty());  // the emulator's memory is empty
+        QVERIFY(rig.untouched());
+    }
+
     // A read that fails shows its message in the dialog and opens no window.
     void failedReadOpensNoWindow() {
         ModuleRig rig;
