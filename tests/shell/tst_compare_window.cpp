@@ -188,6 +188,34 @@ class TstCompareWindow : public QObject {
         QVERIFY(w->shownLines().isEmpty());
     }
 
+    // In the language with the longest texts every caption shows whole, inside the window, and
+    // a language chosen later reaches the window's captions.
+    void germanCaptionsFit() {
+        MainWindowFixture f;
+        CompareWindow* w =
+            compareWithFile(f, savedVariant(f, QStringLiteral("s.M80"), [](ConfigImage&) {}));
+        QVERIFY(w);
+        f.settings.LanguageFile[1] = QStringLiteral(M2080_BIN_DIR "/Language/Deutsch.dat");
+        QVERIFY(
+            LoadLanguage(*f.texts, f.settings, 1, 0, LanguageTable::MaxText, f.prompter, nullptr));
+        f.window->Update_Form_Elements();
+        QCOMPARE(w->Cmd_Copy->text(), QStringLiteral("&Als Text kopieren"));
+        QCOMPARE(f.window->menus().M_File_CompareModule->text(),
+                 QStringLiteral("Mit Modul vergleichen"));
+        w->showDifferences(QStringLiteral("x"), {},
+                           f.texts->more(MoreText::LeftOutOfModuleCompare));
+        settleLayouts();
+        const QRect inside = w->rect();
+        for (QWidget* c : std::initializer_list<QWidget*>{w->Cmd_Copy, w->Cmd_Print, w->Cmd_Close,
+                                                          w->Combo_Filter, w->Label_Filter}) {
+            QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->objectName()));
+            QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
+        }
+        QVERIFY(w->Label_LeftOut->height() >=
+                w->Label_LeftOut->heightForWidth(w->Label_LeftOut->width()));
+        QCOMPARE(w->List_Differences->item(0)->text(), QStringLiteral("Keine Unterschiede."));
+    }
+
     void f1GivesTheHelpOfTheFocusedControl() {
         MainWindowFixture f;
         f.texts->HelpText[1921] = QStringLiteral("list help");
