@@ -585,6 +585,7 @@ void F_main::closeEvent(QCloseEvent* event) {
 
 void F_main::Form_Unload() {
     if (options_) options_->close();
+    if (compare_) compare_->close();
     com_->emulatorProcess().stop();
 }
 

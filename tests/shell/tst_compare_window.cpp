@@ -233,6 +233,17 @@ class TstCompareWindow : public QObject {
         QTest::keyClick(w->Combo_Filter, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
     }
+
+    // The program ends with its main window: the compare window does not stay behind.
+    void closesWithTheMainWindow() {
+        MainWindowFixture f;
+        CompareWindow* w =
+            compareWithFile(f, savedVariant(f, QStringLiteral("s.M80"), [](ConfigImage&) {}));
+        QVERIFY(w && w->isVisible());
+        f.prompter.answers << Prompter::Answer::Yes;
+        QVERIFY(f.window->close());
+        QVERIFY(!w->isVisible());
+    }
 };
 
 QTEST_MAIN(TstCompareWindow)
