@@ -82,6 +82,8 @@ class TstCompareModule : public QObject {
         QVERIFY(sim->ok());
         QVERIFY(writeModule(*rig.f.image, *rig.f.texts, sim->path()));
 
+        // Read, without File Read's note that holiday periods 9..16 were cleared: the open
+        // configuration keeps its own.
         QCOMPARE(compareWithModule(rig.f), QStringLiteral("text 180"));
         auto* w = rig.f.window->findChild<CompareWindow*>();
         QVERIFY(w);
