@@ -38,6 +38,7 @@ constexpr std::array Table = {
           "Not compared, because a read does not bring them back as written: the module's clock "
           "and firmware word, the settings beyond the read range (holiday periods 9 to 16) and the "
           "display captions."},
+    Entry{MoreText::ShowSecrets, "Show SMS numbers and password"},
 };
 
 constexpr bool inOrderAndInRange() {

@@ -42,6 +42,7 @@ inline constexpr int CloseButton = 1023;
 inline constexpr int NoDifferences = 1024;
 inline constexpr int NoneInGroup = 1025;
 inline constexpr int LeftOutOfModuleCompare = 1026;
+inline constexpr int ShowSecrets = 1027;
 
 struct Entry {
     int number;

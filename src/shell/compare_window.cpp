@@ -1,6 +1,7 @@
 #include "shell/compare_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -37,6 +38,8 @@ CompareWindow::CompareWindow(Session& session, QWidget* parent)
     Combo_Filter = new QComboBox(this);
     Combo_Filter->setObjectName(QStringLiteral("Combo_Filter"));
     Label_Filter->setBuddy(Combo_Filter);
+    Chk_Secrets = new QCheckBox(this);
+    Chk_Secrets->setObjectName(QStringLiteral("Chk_Secrets"));
     List_Differences = new QListWidget(this);
     List_Differences->setObjectName(QStringLiteral("List_Differences"));
     List_Differences->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,6 +58,7 @@ CompareWindow::CompareWindow(Session& session, QWidget* parent)
     filterRow->addWidget(Label_Filter);
     filterRow->addWidget(Combo_Filter);
     filterRow->addStretch(1);
+    filterRow->addWidget(Chk_Secrets);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Cmd_Copy);
@@ -66,13 +70,18 @@ CompareWindow::CompareWindow(Session& session, QWidget* parent)
     layout->addLayout(filterRow);
     layout->addWidget(List_Differences, 1);
     layout->addLayout(buttons);
-    setTabOrder(Combo_Filter, List_Differences);
+    setTabOrder(Combo_Filter, Chk_Secrets);
+    setTabOrder(Chk_Secrets, List_Differences);
     setTabOrder(List_Differences, Cmd_Copy);
     setTabOrder(Cmd_Copy, Cmd_Print);
     setTabOrder(Cmd_Print, Cmd_Close);
     resize(Twips::toPixels(WidthTwips), Twips::toPixels(HeightTwips));
 
     connect(Combo_Filter, &QComboBox::currentIndexChanged, this, &CompareWindow::fillList);
+    connect(Chk_Secrets, &QCheckBox::toggled, this, [this] {
+        compute();
+        fillList();
+    });
     // Double-click and Enter, whatever the platform's activation rule.
     connect(List_Differences, &QListWidget::itemDoubleClicked, this, &CompareWindow::chooseItem);
     List_Differences->installEventFilter(this);
@@ -92,7 +101,9 @@ void CompareWindow::applyTexts() {
     Cmd_Print->setText(QLatin1Char('&') + t.more(MoreText::PrintButton));
     // Escape closes; its first letter is the copy button's in English.
     Cmd_Close->setText(t.more(MoreText::CloseButton));
-    Label_LeftOut->setText(leftOut_);
+    Chk_Secrets->setText(t.more(MoreText::ShowSecrets));
+    Label_Compared->setText(comparedText());
+    Label_LeftOut->setText(leftOutText());
 
     const int current = std::max(Combo_Filter->currentIndex(), 0);
     const QSignalBlocker quiet(Combo_Filter);
@@ -103,23 +114,47 @@ void CompareWindow::applyTexts() {
                               QChar(QLatin1Char('A').unicode() + g));
     Combo_Filter->addItem(t.more(MoreText::ModuleWide));
     Combo_Filter->setCurrentIndex(current);
+    compute();
     fillList();
+}
+
+void CompareWindow::compute() {
+    differences_ = compute_ ? compute_(Chk_Secrets->isChecked()) : std::vector<Difference>{};
 }
 
 int CompareWindow::filterOf(int channel) {
     return channel < 0 ? FilterModuleWide : 1 + channel / ChannelsPerGroup;
 }
 
-void CompareWindow::showDifferences(const QString& compared, std::vector<Difference> differences,
-                                    const QString& leftOut) {
-    compared_ = compared;
-    leftOut_ = leftOut;
-    differences_ = std::move(differences);
-    Label_Compared->setText(compared_);
-    Label_LeftOut->setText(leftOut_);
-    Label_LeftOut->setVisible(!leftOut_.isEmpty());
-    const QSignalBlocker quiet(Combo_Filter);
-    Combo_Filter->setCurrentIndex(FilterAll);
+QString CompareWindow::comparedText() const {
+    const LanguageTable& t = session_.texts;
+    const QString other =
+        other_ == Other::File
+            ? t.more(MoreText::FileWord) + QLatin1Char(' ') + name_
+            : t.more(MoreText::ModuleWord) + QStringLiteral(" (") + name_ + QLatin1Char(')');
+    return t.more(MoreText::OpenConfiguration) + QStringLiteral(" \u2194 ") + other;
+}
+
+// A read of the module cannot give back everything a write sent; a file can.
+QString CompareWindow::leftOutText() const {
+    return other_ == Other::Module ? session_.texts.more(MoreText::LeftOutOfModuleCompare)
+                                   : QString();
+}
+
+void CompareWindow::showComparison(Other other, const QString& name, Compute compute) {
+    other_ = other;
+    name_ = name;
+    compute_ = std::move(compute);
+    Label_Compared->setText(comparedText());
+    Label_LeftOut->setText(leftOutText());
+    Label_LeftOut->setVisible(other_ == Other::Module);
+    {
+        const QSignalBlocker quietFilter(Combo_Filter);
+        const QSignalBlocker quietSecrets(Chk_Secrets);
+        Combo_Filter->setCurrentIndex(FilterAll);
+        Chk_Secrets->setChecked(false);
+    }
+    this->compute();
     fillList();
     List_Differences->setFocus();
 }
@@ -166,20 +201,18 @@ void CompareWindow::Cmd_Copy_Click() {
 }
 
 void CompareWindow::Cmd_Print_Click() {
-    QString compared = compared_;
+    QString compared = comparedText();
     // A filtered list prints what it shows, and says which part that is.
     if (Combo_Filter->currentIndex() != FilterAll)
         compared += QStringLiteral(" - ") + Combo_Filter->currentText();
-    const DifferenceReport report{compared, leftOut_, shownLines()};
+    const DifferenceReport report{compared, leftOutText(), shownLines()};
     if (openPreview) openPreview(report);
 }
 
 int CompareWindow::helpOfFocus() const {
-    const std::pair<const QWidget*, int> helps[] = {{List_Differences, Help::List},
-                                                    {Combo_Filter, Help::Filter},
-                                                    {Cmd_Copy, Help::Copy},
-                                                    {Cmd_Print, Help::Print},
-                                                    {Cmd_Close, Help::Close}};
+    const std::pair<const QWidget*, int> helps[] = {
+        {List_Differences, Help::List}, {Combo_Filter, Help::Filter}, {Chk_Secrets, Help::Secrets},
+        {Cmd_Copy, Help::Copy},         {Cmd_Print, Help::Print},     {Cmd_Close, Help::Close}};
     for (const auto& [widget, help] : helps)
         if (focusWidget() == widget) return help;
     return Help::Window;

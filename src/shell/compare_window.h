@@ -8,6 +8,7 @@
 #include "files/session.h"
 #include "print/differences_report.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -33,15 +34,21 @@ class CompareWindow : public QDialog {
         static constexpr int Copy = 1923;
         static constexpr int Print = 1924;
         static constexpr int Close = 1925;
+        static constexpr int Secrets = 1926;
     };
+
+    // Works out the differences, showing SMS numbers and the password or not.
+    using Compute = std::function<std::vector<Difference>(bool showSecrets)>;
 
     CompareWindow(Session& session, QWidget* parent);
 
-    // A new comparison: what was compared, its differences and, for a module, what a read
-    // could not compare (empty for a file). The filter goes back to all.
-    void showDifferences(const QString& compared, std::vector<Difference> differences,
-                         const QString& leftOut = QString());
-    // Captions in the current language.
+    // What the open configuration was compared with.
+    enum class Other { File, Module };
+    // A new comparison: with a file (name: its name) or the module (name: its port), and how
+    // its differences are worked out. The filter goes back to all, SMS numbers and the
+    // password are hidden.
+    void showComparison(Other other, const QString& name, Compute compute);
+    // Captions in the current language, and the differences worked out again in it.
     void applyTexts();
 
     // The differences the filter lets through, as the list shows them.
@@ -56,6 +63,7 @@ class CompareWindow : public QDialog {
     QLabel* Label_LeftOut;
     QLabel* Label_Filter;
     QComboBox* Combo_Filter;
+    QCheckBox* Chk_Secrets;
     QListWidget* List_Differences;
     QPushButton* Cmd_Copy;
     QPushButton* Cmd_Print;
@@ -73,12 +81,17 @@ class CompareWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void compute();
     void fillList();
     void chooseItem();
     int helpOfFocus() const;
 
     Session& session_;
-    QString compared_;
-    QString leftOut_;
+    QString comparedText() const;
+    QString leftOutText() const;
+
+    Other other_ = Other::File;
+    QString name_;
+    Compute compute_;
     std::vector<Difference> differences_;
 };

@@ -473,12 +473,10 @@ CompareWindow* F_main::compareWindow() {
     return compare_;
 }
 
-void F_main::showComparison(const QString& other, std::vector<Difference> differences,
-                            const QString& leftOut) {
-    const QString compared =
-        session_.texts.more(MoreText::OpenConfiguration) + QStringLiteral(" \u2194 ") + other;
+void F_main::showComparison(CompareWindow::Other other, const QString& name,
+                            CompareWindow::Compute compute) {
     CompareWindow* window = compareWindow();
-    window->showDifferences(compared, std::move(differences), leftOut);
+    window->showComparison(other, name, std::move(compute));
     window->showNormal();
     window->raise();
     window->activateWindow();
@@ -489,20 +487,21 @@ void F_main::M_File_CompareFile_Click() {
         session_.prompter.openFileName(session_.texts.more(MoreText::CompareWithFile),
                                        ConfigFile::dialogFilter(), image_.FilePath);
     if (path.isEmpty()) return;
-    auto other = std::make_unique<ConfigImage>();
+    auto other = std::make_shared<ConfigImage>();
     if (!files_.LoadOther(path, *other)) return;
-    showComparison(session_.texts.more(MoreText::FileWord) + QLatin1Char(' ') + other->FileTitle,
-                   CompareImages(image_, *other, session_.texts), QString());
+    showComparison(CompareWindow::Other::File, other->FileTitle, [this, other](bool showSecrets) {
+        return CompareImages(image_, *other, session_.texts, {.showSecrets = showSecrets});
+    });
 }
 
 void F_main::M_File_CompareModule_Click() {
     // The module is read aside: the open configuration and its Changed stay as they are.
-    auto read = std::make_unique<ConfigImage>(image_);
+    auto read = std::make_shared<ConfigImage>(image_);
     if (!readModuleInto || !readModuleInto(*read)) return;
-    showComparison(session_.texts.more(MoreText::ModuleWord) + QStringLiteral(" (") +
-                       PortNames::PortDevice(session_.settings) + QLatin1Char(')'),
-                   CompareWithModule(image_, *read, session_.texts),
-                   session_.texts.more(MoreText::LeftOutOfModuleCompare));
+    showComparison(CompareWindow::Other::Module, PortNames::PortDevice(session_.settings),
+                   [this, read](bool showSecrets) {
+                       return CompareWithModule(image_, *read, session_.texts, showSecrets);
+                   });
 }
 
 void F_main::openComparedChannel(int channel) {

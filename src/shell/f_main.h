@@ -11,12 +11,12 @@
 #include "files/session.h"
 #include "link/serial_transfer.h"
 #include "print/reports.h"
+#include "shell/compare_window.h"
 #include "shell/qt_translations.h"
 #include "shell/shortcut_letters.h"
 
 class ChannelGrid;
 class ComMenu;
-class CompareWindow;
 class F_options;
 class MainMenus;
 
@@ -121,8 +121,8 @@ class F_main : public QMainWindow {
     void Form_Unload();
     // The report's message when it has nothing to print, else its preview.
     void printReport(ReportKind kind);
-    void showComparison(const QString& other, std::vector<Difference> differences,
-                        const QString& leftOut);
+    void showComparison(CompareWindow::Other other, const QString& name,
+                        CompareWindow::Compute compute);
 
     Session& session_;
     ConfigImage& image_;

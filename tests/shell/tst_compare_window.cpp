@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -189,12 +190,14 @@ class TstCompareWindow : public QObject {
     }
 
     // In the language with the longest texts every caption shows whole, inside the window, and
-    // a language chosen later reaches the window's captions.
+    // a language chosen later reaches the window: captions, labels and the lines.
     void germanCaptionsFit() {
         MainWindowFixture f;
-        CompareWindow* w =
-            compareWithFile(f, savedVariant(f, QStringLiteral("s.M80"), [](ConfigImage&) {}));
+        CompareWindow* w = compareWithFile(
+            f, savedVariant(f, QStringLiteral("s.M80"),
+                            [](ConfigImage& im) { im.SmsText[1] = QStringLiteral("+4512"); }));
         QVERIFY(w);
+        QCOMPARE(w->shownLines(), QStringList{QStringLiteral("SMS number 2: changed")});
         f.settings.LanguageFile[1] = QStringLiteral(M2080_BIN_DIR "/Language/Deutsch.dat");
         QVERIFY(
             LoadLanguage(*f.texts, f.settings, 1, 0, LanguageTable::MaxText, f.prompter, nullptr));
@@ -202,18 +205,45 @@ class TstCompareWindow : public QObject {
         QCOMPARE(w->Cmd_Copy->text(), QStringLiteral("&Als Text kopieren"));
         QCOMPARE(f.window->menus().M_File_CompareModule->text(),
                  QStringLiteral("Mit Modul vergleichen"));
-        w->showDifferences(QStringLiteral("x"), {},
-                           f.texts->more(MoreText::LeftOutOfModuleCompare));
+        QCOMPARE(w->Label_Compared->text(),
+                 QStringLiteral("Ge\u00f6ffnete Konfiguration \u2194 Datei s.M80"));
+        QCOMPARE(w->shownLines(), QStringList{QStringLiteral("SMS-Nummer 2: ge\u00e4ndert")});
+
+        w->showComparison(CompareWindow::Other::Module, QStringLiteral("/dev/x"), {});
         settleLayouts();
         const QRect inside = w->rect();
-        for (QWidget* c : std::initializer_list<QWidget*>{w->Cmd_Copy, w->Cmd_Print, w->Cmd_Close,
-                                                          w->Combo_Filter, w->Label_Filter}) {
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{w->Cmd_Copy, w->Cmd_Print, w->Cmd_Close,
+                                             w->Combo_Filter, w->Label_Filter, w->Chk_Secrets}) {
             QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->objectName()));
             QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
         }
         QVERIFY(w->Label_LeftOut->height() >=
                 w->Label_LeftOut->heightForWidth(w->Label_LeftOut->width()));
         QCOMPARE(w->List_Differences->item(0)->text(), QStringLiteral("Keine Unterschiede."));
+    }
+
+    // SMS numbers show only "changed" until the user asks for them.
+    void secretsOnlyWhenAsked() {
+        MainWindowFixture f(
+            [](MainWindowFixture& f) { f.image->SmsText[1] = QStringLiteral("+4512345678"); });
+        CompareWindow* w =
+            compareWithFile(f, savedVariant(f, QStringLiteral("s.M80"), [](ConfigImage& im) {
+                                im.SmsText[1] = QStringLiteral("+4587654321");
+                            }));
+        QVERIFY(w);
+        QCOMPARE(w->shownLines(), QStringList{QStringLiteral("SMS number 2: changed")});
+        w->Chk_Secrets->setFocus();
+        QTest::keyClick(w->Chk_Secrets, Qt::Key_Space);
+        QCOMPARE(
+            w->shownLines(),
+            QStringList{QStringLiteral("SMS number 2: \"+4512345678\" \u2192 \"+4587654321\"")});
+        // The next comparison hides them again.
+        compareWithFile(f, savedVariant(f, QStringLiteral("t.M80"), [](ConfigImage& im) {
+                            im.SmsText[1] = QStringLiteral("+4500000000");
+                        }));
+        QVERIFY(!w->Chk_Secrets->isChecked());
+        QCOMPARE(w->shownLines(), QStringList{QStringLiteral("SMS number 2: changed")});
     }
 
     void f1GivesTheHelpOfTheFocusedControl() {
