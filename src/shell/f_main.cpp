@@ -505,9 +505,12 @@ void F_main::M_File_CompareModule_Click() {
 }
 
 void F_main::openComparedChannel(int channel) {
+    // A roller blind's second channel has no cell of its own: its page is the first one's.
+    if (channel > 0 && channel < ConfigImage::Channels &&
+        ChannelType::isCompanion(image_.type(channel)))
+        --channel;
     // Only a channel the grid shows has a page to open.
-    if (channel < 0 || channel > image_.lastChannel() ||
-        ChannelType::isCompanion(image_.type(channel))) {
+    if (channel < 0 || channel > image_.lastChannel()) {
         session_.prompter.beep();
         return;
     }

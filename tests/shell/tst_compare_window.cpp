@@ -131,6 +131,16 @@ class TstCompareWindow : public QObject {
         list->setCurrentRow(2);
         QTest::keyClick(list, Qt::Key_Enter);
         QCOMPARE(f.cur(), B3);
+        QCOMPARE(f.prompter.beeps, 0);
+
+        // A roller blind's second channel opens the blind's page; a channel past the bus end
+        // has none and beeps.
+        emit w->channelChosen(C1 + 1);
+        QCOMPARE(f.cur(), C1);
+        f.image->MainSettings[SettingsByte::LastChannel] = 15;
+        emit w->channelChosen(C1);
+        QCOMPARE(f.cur(), C1);
+        QCOMPARE(f.prompter.beeps, 1);
     }
 
     void filterByGroup() {
