@@ -22,7 +22,8 @@ void printUsage() {
         text += QStringLiteral("  ") + QLatin1String(c.usage) + QLatin1Char('\n');
     text += QStringLiteral(
         "\nexit status: 0 success, 1 failure, 2 bad usage, 3 nothing to print (print);\n"
-        "             diff: 0 equal, 1 different, 2 error;\n"
+        "             diff and compare: 0 equal, 1 different, 2 error;
+        "
         "             check: 4 warnings only, 5 errors");
     Cli::out(text);
 }

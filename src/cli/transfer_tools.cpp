@@ -199,32 +199,13 @@ int runRead(const QStringList& argv) {
                 : QStringLiteral("usage: m2080ctl ") + QLatin1String(ReadUsage));
         return BadUsage;
     }
-    const bool acceptNewer = args.flag(QStringLiteral("--accept-newer"));
     LanguageTable texts;
     loadTexts(languageFile(args), texts);
-    // The question is answered by the command line; it is asked in English.
-    texts.LangText[TransferText::ReadNewerFirmware] = QStringLiteral(
-        "The module's firmware is newer than this program supports. Read it anyway?");
-
     auto image = std::make_unique<ConfigImage>();
     NewConfig(*image);
-    StderrPrompter prompter(acceptNewer ? Prompter::Answer::Yes : Prompter::Answer::No);
-    SerialTransfer transfer(*image, texts, prompter);
-    transfer.setPortName(*port);
-    const TransferResult r = run(transfer, false, prompter, texts);
-    if (!r.success) {
-        if (r.text == TransferText::CommunicationError)
-            err(QStringLiteral("Communication error: ") + r.detail);
-        else if (r.text == TeamText::ConnectionLost)
-            err(QStringLiteral("The connection to the module was lost: nothing was read."));
-        else if (r.firmware > ModuleFirmware::Supported)
-            err(QStringLiteral("Not read: the module's firmware %1 is newer than 0x0300 "
-                               "(--accept-newer reads it anyway).")
-                    .arg(hex4(r.firmware)));
-        else
-            err(QStringLiteral("The read failed: ") + r.detail + QLatin1Char('.'));
+    int firmware = 0;
+    if (!ReadModule(*port, args.flag(QStringLiteral("--accept-newer")), texts, *image, &firmware))
         return Failed;
-    }
     QString error;
     if (!SaveConfigFile(*image, *output, &error)) {
         err(QStringLiteral("The configuration was read but could not be saved to %1: %2")
@@ -232,8 +213,33 @@ int runRead(const QStringList& argv) {
         return Failed;
     }
     err(QStringLiteral("Read: the module's configuration (firmware %1) saved to %2.")
-            .arg(hex4(r.firmware), *output));
+            .arg(hex4(firmware), *output));
     return Ok;
+}
+
+bool ReadModule(const QString& port, bool acceptNewer, const LanguageTable& texts,
+                ConfigImage& image, int* firmware) {
+    auto asked = std::make_unique<LanguageTable>(texts);
+    // The question is answered by the command line; it is asked in English.
+    asked->LangText[TransferText::ReadNewerFirmware] = QStringLiteral(
+        "The module's firmware is newer than this program supports. Read it anyway?");
+    StderrPrompter prompter(acceptNewer ? Prompter::Answer::Yes : Prompter::Answer::No);
+    SerialTransfer transfer(image, *asked, prompter);
+    transfer.setPortName(port);
+    const TransferResult r = run(transfer, false, prompter, *asked);
+    if (firmware) *firmware = r.firmware;
+    if (r.success) return true;
+    if (r.text == TransferText::CommunicationError)
+        err(QStringLiteral("Communication error: ") + r.detail);
+    else if (r.text == TeamText::ConnectionLost)
+        err(QStringLiteral("The connection to the module was lost: nothing was read."));
+    else if (r.firmware > ModuleFirmware::Supported)
+        err(QStringLiteral("Not read: the module's firmware %1 is newer than 0x0300 "
+                           "(--accept-newer reads it anyway).")
+                .arg(hex4(r.firmware)));
+    else
+        err(QStringLiteral("The read failed: ") + r.detail + QLatin1Char('.'));
+    return false;
 }
 
 }  // namespace TransferTools

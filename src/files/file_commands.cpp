@@ -1,5 +1,7 @@
 #include "files/file_commands.h"
 
+#include <memory>
+
 #include "files/team_texts.h"
 #include "model/product.h"
 
@@ -88,19 +90,33 @@ bool FileCommands::loadInto(const QString& path, bool newConfigFirst) {
     // half-loaded can reach the module and a later Save cannot overwrite the foreign file.
     ConfigImage loaded = image_;
     if (newConfigFirst) NewConfig(loaded);
-    const ConfigFile::LoadError error = LoadConfigFile(loaded, path);
-    if (error) {
-        const bool foreign = error.kind == ConfigFile::LoadError::Kind::UnknownIdentifier;
-        prompter_.message(DescribeLoadError(error, path, texts_), QLatin1String(Product::Name),
-                          foreign ? Prompter::Icon::Warning : Prompter::Icon::Critical);
-        return false;
-    }
+    if (!readReported(path, loaded)) return false;
     loaded.FilePath = path;
     loaded.FileTitle = FileNameOfPath(path);
     loaded.Changed = false;
     image_ = loaded;
     settings_.DataFileLoc = path;
     store_.setValue(QStringLiteral("DataFileLoc"), path);
+    return true;
+}
+
+bool FileCommands::readReported(const QString& path, ConfigImage& into) {
+    const ConfigFile::LoadError error = LoadConfigFile(into, path);
+    if (!error) return true;
+    const bool foreign = error.kind == ConfigFile::LoadError::Kind::UnknownIdentifier;
+    prompter_.message(DescribeLoadError(error, path, texts_), QLatin1String(Product::Name),
+                      foreign ? Prompter::Icon::Warning : Prompter::Icon::Critical);
+    return false;
+}
+
+bool FileCommands::LoadOther(const QString& path, ConfigImage& other) {
+    auto loaded = std::make_unique<ConfigImage>(image_);
+    NewConfig(*loaded);
+    if (!readReported(path, *loaded)) return false;
+    loaded->FilePath = path;
+    loaded->FileTitle = FileNameOfPath(path);
+    loaded->Changed = false;
+    other = *loaded;
     return true;
 }
 

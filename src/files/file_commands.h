@@ -29,6 +29,9 @@ class FileCommands {
     bool Open();
     // Loads a chosen path as Open does after its dialog (NewConfig first, recent list).
     bool OpenPath(const QString& path);
+    // Reads a file into other (a new configuration first) as Open reads one, leaving the open
+    // configuration alone; a file that does not load is reported as Open reports it.
+    bool LoadOther(const QString& path, ConfigImage& other);
     // A recent-file entry 1..4: asks to save changes, loads without reordering the list.
     bool LoadRecent(int index);
     // File Save: the dialog for "New" and "Upload", else the current path.
@@ -45,6 +48,7 @@ class FileCommands {
 
   private:
     bool loadInto(const QString& path, bool newConfigFirst);
+    bool readReported(const QString& path, ConfigImage& into);
 
     ConfigImage& image_;
     AppSettings& settings_;

@@ -26,6 +26,23 @@ inline constexpr int CheckedOn = 1009;
 inline constexpr int CheckedOff = 1010;
 inline constexpr int Differences = 1011;
 
+// Compare windows: 1012..1039
+inline constexpr int CompareWithFile = 1012;
+inline constexpr int CompareWithModule = 1013;
+inline constexpr int OpenConfiguration = 1014;
+inline constexpr int FileWord = 1015;
+inline constexpr int ModuleWord = 1016;
+inline constexpr int ShowFilter = 1017;
+inline constexpr int AllGroups = 1018;
+inline constexpr int Group = 1019;
+inline constexpr int ModuleWide = 1020;
+inline constexpr int CopyAsText = 1021;
+inline constexpr int PrintButton = 1022;
+inline constexpr int CloseButton = 1023;
+inline constexpr int NoDifferences = 1024;
+inline constexpr int NoneInGroup = 1025;
+inline constexpr int LeftOutOfModuleCompare = 1026;
+inline constexpr int ShowSecrets = 1027;
 // Configuration check: 1070..
 inline constexpr int CheckConfiguration = 1070;
 inline constexpr int CheckError = 1071;

@@ -20,8 +20,8 @@ ReportResult PaintReport(ReportKind kind, QPagedPaintDevice& device, const Repor
     return PrintReport(kind, ctx);
 }
 
-PdfResult WriteReportPdf(ReportKind kind, const ReportSource& source, const QString& path) {
-    if (!ReportHasContent(kind, source.image)) return PdfResult::NothingToPrint;
+PdfResult WritePdf(const QString& title, const QString& path,
+                   const std::function<ReportResult(QPagedPaintDevice&)>& paint) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return PdfResult::CannotWrite;
     {
@@ -29,14 +29,20 @@ PdfResult WriteReportPdf(ReportKind kind, const ReportSource& source, const QStr
         writer.setResolution(PdfResolution);
         SetReportPage(writer);
         writer.setCreator(QLatin1String(Product::Name));
-        for (const ReportEntry& e : ReportEntries())
-            if (e.kind == kind)
-                writer.setTitle(QLatin1String(Product::Name) + QLatin1Char(' ') +
-                                source.texts.text(e.menuText));
-        if (PaintReport(kind, writer, source) != ReportResult::Printed) {
+        writer.setTitle(QLatin1String(Product::Name) + QLatin1Char(' ') + title);
+        if (paint(writer) != ReportResult::Printed) {
             file.cancelWriting();
             return PdfResult::CannotWrite;
         }
     }
     return file.commit() ? PdfResult::Written : PdfResult::CannotWrite;
+}
+
+PdfResult WriteReportPdf(ReportKind kind, const ReportSource& source, const QString& path) {
+    if (!ReportHasContent(kind, source.image)) return PdfResult::NothingToPrint;
+    QString title;
+    for (const ReportEntry& e : ReportEntries())
+        if (e.kind == kind) title = source.texts.text(e.menuText);
+    return WritePdf(title, path,
+                    [&](QPagedPaintDevice& device) { return PaintReport(kind, device, source); });
 }

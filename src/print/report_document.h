@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <functional>
 
 #include "print/painter_canvas.h"
 #include "print/reports.h"
@@ -22,6 +23,10 @@ struct ReportSource {
 ReportResult PaintReport(ReportKind kind, QPagedPaintDevice& device, const ReportSource& source);
 
 enum class PdfResult { Written, NothingToPrint, CannotWrite };
+// Writes what paint draws as a PDF file at path, titled with the product name and title. A
+// paint that does not print leaves whatever was at path before.
+PdfResult WritePdf(const QString& title, const QString& path,
+                   const std::function<ReportResult(QPagedPaintDevice&)>& paint);
 // Writes the report as a PDF file at path. A file that cannot be written leaves whatever was
 // there before, and nothing to print writes no file at all.
 PdfResult WriteReportPdf(ReportKind kind, const ReportSource& source, const QString& path);

@@ -3,18 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "editors/f_options.h"
 #include "files/language.h"
 #include "files/language_locale.h"
+#include "link/module_compare.h"
+#include "link/port_names.h"
 #include "model/channel_types.h"
 #include "model/icon_paths.h"
 #include "model/product.h"
 #include "shell/channel_grid.h"
 #include "shell/check_window.h"
 #include "shell/com_menu.h"
+#include "shell/compare_window.h"
 #include "shell/emulator_process.h"
 #include "shell/grid_cell.h"
 #include "shell/grid_navigation.h"
@@ -45,6 +49,7 @@ F_main::F_main(Session& session, QWidget* parent)
         });
     };
     openReportPreview = [this](ReportKind kind) { OpenReportPreview(session_, kind, this); };
+    readModuleInto = [this](ConfigImage& image) { return ReadModuleInto(session_, image, this); };
 
     grid_ = new ChannelGrid(this);
     setCentralWidget(grid_);
@@ -66,6 +71,8 @@ F_main::F_main(Session& session, QWidget* parent)
     connect(m.M_File_SaveAs, &QAction::triggered, this, &F_main::M_File_SaveAs_Click);
     connect(m.M_File_Write, &QAction::triggered, this, &F_main::M_File_Write_Click);
     connect(m.M_File_Read, &QAction::triggered, this, &F_main::M_File_Read_Click);
+    connect(m.M_File_CompareFile, &QAction::triggered, this, &F_main::M_File_CompareFile_Click);
+    connect(m.M_File_CompareModule, &QAction::triggered, this, &F_main::M_File_CompareModule_Click);
     connect(m.M_File_Exit, &QAction::triggered, this, &F_main::M_File_Exit_Click);
     connect(m.M_Print_ChList, &QAction::triggered, this, &F_main::M_Print_ChList_Click);
     connect(m.M_Print_Master, &QAction::triggered, this, &F_main::M_Print_Master_Click);
@@ -178,6 +185,7 @@ void F_main::Update_Form_Elements() {
     menus_->showLanguages(session_.settings);
     com_->applyTexts();
     com_->updateChecks();
+    if (compare_) compare_->applyTexts();
     menus_->enableEditItems(image_);
     if (windowState() == Qt::WindowNoState) applyGeometry();
     RefreshLogicUsed(image_);
@@ -481,6 +489,75 @@ void F_main::showReadConfiguration() {
     options()->Update_Option_Form_elements();
 }
 
+// ---- Compare ---------------------------------------------------------------------------
+
+CompareWindow* F_main::compareWindow() {
+    if (compare_) return compare_;
+    compare_ = new CompareWindow(session_, this);
+    connect(compare_, &CompareWindow::channelChosen, this, &F_main::openComparedChannel);
+    compare_->openPreview = [this](const DifferenceReport& report) {
+        const DifferenceReport copy = report;
+        OpenDocumentPreview(
+            session_,
+            {session_.texts.more(MoreText::Differences),
+             [this, copy](QPagedPaintDevice& device) {
+                 return PaintDifferences(
+                     device, {image_, session_.texts, QDateTime::currentDateTime()}, copy);
+             },
+             [this, copy](const QString& path) {
+                 return WriteDifferencesPdf({image_, session_.texts, QDateTime::currentDateTime()},
+                                            copy, path);
+             }},
+            compare_);
+    };
+    return compare_;
+}
+
+void F_main::showComparison(CompareWindow::Other other, const QString& name,
+                            CompareWindow::Compute compute) {
+    CompareWindow* window = compareWindow();
+    window->showComparison(other, name, std::move(compute));
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void F_main::M_File_CompareFile_Click() {
+    const QString path =
+        session_.prompter.openFileName(session_.texts.more(MoreText::CompareWithFile),
+                                       ConfigFile::dialogFilter(), image_.FilePath);
+    if (path.isEmpty()) return;
+    auto other = std::make_shared<ConfigImage>();
+    if (!files_.LoadOther(path, *other)) return;
+    showComparison(CompareWindow::Other::File, other->FileTitle, [this, other](bool showSecrets) {
+        return CompareImages(image_, *other, session_.texts, {.showSecrets = showSecrets});
+    });
+}
+
+void F_main::M_File_CompareModule_Click() {
+    // The module is read aside: the open configuration and its Changed stay as they are.
+    auto read = std::make_shared<ConfigImage>(image_);
+    if (!readModuleInto || !readModuleInto(*read)) return;
+    showComparison(CompareWindow::Other::Module, PortNames::PortDevice(session_.settings),
+                   [this, read](bool showSecrets) {
+                       return CompareWithModule(image_, *read, session_.texts, showSecrets);
+                   });
+}
+
+void F_main::openComparedChannel(int channel) {
+    // A roller blind's second channel has no cell of its own: its page is the first one's.
+    if (channel > 0 && channel < ConfigImage::Channels &&
+        ChannelType::isCompanion(image_.type(channel)))
+        --channel;
+    // Only a channel the grid shows has a page to open.
+    if (channel < 0 || channel > image_.lastChannel()) {
+        session_.prompter.beep();
+        return;
+    }
+    moveSelection(channel);
+    openChannel();
+}
+
 bool F_main::Afslutprogram() {
     if (image_.Changed) {
         switch (session_.prompter.askYesNoCancel(
@@ -550,6 +627,7 @@ void F_main::closeEvent(QCloseEvent* event) {
 
 void F_main::Form_Unload() {
     if (options_) options_->close();
+    if (compare_) compare_->close();
     com_->emulatorProcess().stop();
 }
 

@@ -7,11 +7,13 @@
 #include "editors/key_codes.h"
 #include "editors/page_key.h"
 #include "files/config_check.h"
+#include "files/config_diff.h"
 #include "files/file_commands.h"
 #include "files/session.h"
 #include "link/serial_transfer.h"
 #include "model/image_history.h"
 #include "print/reports.h"
+#include "shell/compare_window.h"
 #include "shell/qt_translations.h"
 #include "shell/shortcut_letters.h"
 
@@ -48,6 +50,11 @@ class F_main : public QMainWindow {
     std::function<void(TransferResult::Mode)> openSerialDialog;
     // File > Print opens a report's preview through this (tests record the call instead).
     std::function<void(ReportKind)> openReportPreview;
+    // Compare with module reads the module into the image through this, as File Read does;
+    // false when nothing was read.
+    std::function<bool(ConfigImage&)> readModuleInto;
+    // The window of the last comparison, built when it is first needed.
+    CompareWindow* compareWindow();
 
     void Form_Load();
     void Form_Activate();
@@ -71,6 +78,10 @@ class F_main : public QMainWindow {
     void M_File_Read_Click();
     // The grid and the options window show the image a read has just taken over.
     void showReadConfiguration();
+    void M_File_CompareFile_Click();
+    void M_File_CompareModule_Click();
+    // A difference's channel chosen in the compare window: its page, as a click on its cell.
+    void openComparedChannel(int channel);
     void Load_fileno_Click(int index);
     void M_File_Exit_Click();
     void M_Print_ChList_Click();
@@ -136,6 +147,8 @@ class F_main : public QMainWindow {
     void Form_Unload();
     // The report's message when it has nothing to print, else its preview.
     void printReport(ReportKind kind);
+    void showComparison(CompareWindow::Other other, const QString& name,
+                        CompareWindow::Compute compute);
 
     Session& session_;
     ConfigImage& image_;
@@ -149,6 +162,7 @@ class F_main : public QMainWindow {
     ImageHistory history_;
     UndoRecorder* recorder_;
     CheckWindow* check_ = nullptr;
+    CompareWindow* compare_ = nullptr;
     QtTranslations qtTexts_;
     bool exitConfirmed_ = false;
 };

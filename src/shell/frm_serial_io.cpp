@@ -16,11 +16,12 @@ namespace {
 constexpr int DialogWidth = 360;
 }  // namespace
 
-FrmSerialIO::FrmSerialIO(Session& session, Mode mode, QWidget* parent)
+FrmSerialIO::FrmSerialIO(Session& session, Mode mode, QWidget* parent, ConfigImage* target)
     : QDialog(parent),
       session_(session),
       mode_(mode),
-      transfer_(session.image, session.texts, session.prompter) {
+      transfer_(target ? *target : session.image, session.texts, session.prompter),
+      readsAside_(target != nullptr) {
     setObjectName(QStringLiteral("FrmSerialIO"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(QStringLiteral("Serial comm."));
@@ -165,7 +166,9 @@ void FrmSerialIO::onFinished(const TransferResult& result) {
     succeeded_ = result.success;
     TransferDone_ = result.transferDone;
     QString status = session_.texts.text(result.text);
-    if (!result.note.isEmpty()) status += QLatin1Char('\n') + result.note;
+    // Cleared holiday periods concern an image that replaces the open one, not one read aside.
+    if (!result.note.isEmpty() && !(readsAside_ && result.holidaysCleared))
+        status += QLatin1Char('\n') + result.note;
     Label1->setText(status);
     if (result.mode == TransferResult::Mode::Write) ProgressBar1->hide();
     if (result.offerRetry) Cmd_ok->setText(buttonCaption(TransferText::RetryButton));

@@ -25,7 +25,9 @@ class FrmSerialIO : public QDialog {
     // waiting for the module's verdict, the outcome reported.
     enum class Stage { Idle, Sending, Waiting, Reported };
 
-    FrmSerialIO(Session& session, Mode mode, QWidget* parent = nullptr);
+    // A read into target leaves the open configuration alone (compare with the module).
+    FrmSerialIO(Session& session, Mode mode, QWidget* parent = nullptr,
+                ConfigImage* target = nullptr);
     ~FrmSerialIO() override;
 
     Mode mode() const { return mode_; }
@@ -76,4 +78,5 @@ class FrmSerialIO : public QDialog {
     bool succeeded_ = false;
     bool reported_ = false;
     bool cursorSet_ = false;
+    bool readsAside_ = false;
 };

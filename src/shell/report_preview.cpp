@@ -37,12 +37,28 @@ QString suggestedPdf(const ConfigImage& image, const QString& report) {
     const QString base = QFileInfo(image.FileTitle).completeBaseName();
     return config.absoluteDir().filePath(base + QLatin1Char(' ') + report + QStringLiteral(".pdf"));
 }
+
+// One of the configuration's reports, painted with the clock of the moment it is painted.
+PreviewDocument reportDocument(Session& session, ReportKind kind) {
+    return {session.texts.text(menuText(kind)),
+            [&session, kind](QPagedPaintDevice& device) {
+                return PaintReport(kind, device,
+                                   {session.image, session.texts, QDateTime::currentDateTime()});
+            },
+            [&session, kind](const QString& path) {
+                return WriteReportPdf(
+                    kind, {session.image, session.texts, QDateTime::currentDateTime()}, path);
+            }};
+}
 }  // namespace
 
 ReportPreview::ReportPreview(Session& session, ReportKind kind, QWidget* parent)
-    : QPrintPreviewDialog(parent), session_(session), kind_(kind) {
+    : ReportPreview(session, reportDocument(session, kind), parent) {}
+
+ReportPreview::ReportPreview(Session& session, PreviewDocument document, QWidget* parent)
+    : QPrintPreviewDialog(parent), session_(session), document_(std::move(document)) {
     setObjectName(QStringLiteral("ReportPreview"));
-    const QString report = session_.texts.text(menuText(kind_));
+    const QString report = document_.name;
     setWindowTitle(session_.texts.text(Text::PrintPreview) + QStringLiteral(" - ") +
                    QLatin1String(Product::Name) + QLatin1Char(' ') + report);
     SetReportPage(*printer());
@@ -67,18 +83,16 @@ QPrintPreviewWidget* ReportPreview::previewWidget() const {
 }
 
 void ReportPreview::paint(QPrinter* printer) {
-    PaintReport(kind_, *printer,
-                ReportSource{session_.image, session_.texts, QDateTime::currentDateTime()});
+    document_.paint(*printer);
 }
 
 void ReportPreview::savePdf() {
-    const QString report = session_.texts.text(menuText(kind_));
+    const QString report = document_.name;
     const QString path = session_.prompter.saveFileName(session_.texts.text(Text::SaveAsPdf),
                                                         QLatin1String(PdfFilter),
                                                         suggestedPdf(session_.image, report));
     if (path.isEmpty()) return;
-    const PdfResult result = WriteReportPdf(
-        kind_, ReportSource{session_.image, session_.texts, QDateTime::currentDateTime()}, path);
+    const PdfResult result = document_.writePdf(path);
     if (result == PdfResult::Written)
         session_.prompter.message(session_.texts.text(Text::SavedAsPdf) + QLatin1Char('\n') + path,
                                   QLatin1String(Product::Name), Prompter::Icon::Information);
@@ -90,5 +104,10 @@ void ReportPreview::savePdf() {
 
 void OpenReportPreview(Session& session, ReportKind kind, QWidget* parent) {
     ReportPreview preview(session, kind, parent);
+    preview.exec();
+}
+
+void OpenDocumentPreview(Session& session, PreviewDocument document, QWidget* parent) {
+    ReportPreview preview(session, std::move(document), parent);
     preview.exec();
 }

@@ -11,3 +11,9 @@ void OpenSerialDialog(Session& session, TransferResult::Mode mode, QWidget* pare
     if (readCompleted) QObject::connect(&dialog, &FrmSerialIO::readCompleted, readCompleted);
     dialog.exec();
 }
+
+bool ReadModuleInto(Session& session, ConfigImage& image, QWidget* parent) {
+    FrmSerialIO dialog(session, FrmSerialIO::Mode::Read, parent, &image);
+    dialog.exec();
+    return dialog.transferDone();
+}

@@ -11,3 +11,7 @@ class QWidget;
 // as soon as a read has replaced the image, while the dialog still shows the result.
 void OpenSerialDialog(Session& session, TransferResult::Mode mode, QWidget* parent,
                       const std::function<void()>& readCompleted = {});
+
+// Compare with the module: the serial dialog as File Read shows it, reading into image instead
+// of the open configuration. True when image holds the module's configuration.
+bool ReadModuleInto(Session& session, ConfigImage& image, QWidget* parent);

@@ -32,7 +32,7 @@ QList<int> shownHelp() {
     QList<int> n = QList<int>{10, 100, 101, 102} + span(200, 237) + span(240, 243) +
                    span(248, 251) + span(310, 319) + span(410, 412) + QList<int>{710, 712, 713} +
                    span(1010, 1019) + QList<int>{1210, 1220, 1324} + span(1410, 1415) +
-                   QList<int>{1910};
+                   QList<int>{1910} + span(1920, 1926);
     QFile doc(QStringLiteral(M2080_SOURCE_DIR "/docs/help-numbers.md"));
     // Without the document the numbers it gives would go unchecked.
     if (!doc.open(QIODevice::ReadOnly)) {
