@@ -22,8 +22,7 @@ void printUsage() {
         text += QStringLiteral("  ") + QLatin1String(c.usage) + QLatin1Char('\n');
     text += QStringLiteral(
         "\nexit status: 0 success, 1 failure, 2 bad usage, 3 nothing to print (print);\n"
-        "             diff and compare: 0 equal, 1 different, 2 error;
-        "
+        "             diff and compare: 0 equal, 1 different, 2 error;\n"
         "             check: 4 warnings only, 5 errors");
     Cli::out(text);
 }
