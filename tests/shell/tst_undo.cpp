@@ -279,6 +279,7 @@ class TstUndo : public QObject {
         f.key(Qt::Key_T);
         // What the serial dialog's write does to the image.
         f.window->openSerialDialog = [&f](TransferResult::Mode) { ApplyDerivedBytes(*f.image); };
+        f.prompter.choices << 1;  // Write, should the check before writing ask
         f.window->M_File_Write_Click();
         QCOMPARE(int(f.image->ChannelData[0][28]), 4);
         ctrl(f, Qt::Key_Z);
