@@ -20,11 +20,13 @@ AppPaths AppPaths::standard() {
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
     paths.lockFile = runtime + QStringLiteral("/m2080config.lock");
+    paths.dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                    QStringLiteral("/VEXOM2080");
     return paths;
 }
 
 AppPaths AppPaths::inFolder(const QString& folder, const QString& programDir) {
     QDir().mkpath(folder);
     return {programDir, folder + QStringLiteral("/VEXOM2080.ini"),
-            folder + QStringLiteral("/m2080config.lock")};
+            folder + QStringLiteral("/m2080config.lock"), folder};
 }
