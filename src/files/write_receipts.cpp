@@ -81,8 +81,16 @@ QString WriteReceipts::firmwareText(int firmware) {
            QString::number(firmware, 16).toUpper().rightJustified(FirmwareDigits, QLatin1Char('0'));
 }
 
-bool WriteReceipts::keep(const QString& folder, const ConfigImage& sent, WriteReceipt& receipt,
-                         QString* error) {
+WriteReceipts::ClockBytes WriteReceipts::clockBytesOf(const ConfigImage& image) {
+    static_assert(SettingsByte::ClockSeconds - SettingsByte::ClockHours + 1 ==
+                  std::tuple_size_v<ClockBytes>);
+    ClockBytes bytes{};
+    std::copy_n(image.MainSettings.begin() + SettingsByte::ClockHours, bytes.size(), bytes.begin());
+    return bytes;
+}
+
+bool WriteReceipts::keep(const QString& folder, const ConfigImage& sent,
+                         const ClockBytes& clockBefore, WriteReceipt& receipt, QString* error) {
     if (!QDir().mkpath(folder)) {
         if (error) *error = QStringLiteral("the folder cannot be made");
         return false;
@@ -108,6 +116,8 @@ bool WriteReceipts::keep(const QString& folder, const ConfigImage& sent, WriteRe
 
     // Saving clears Changed and blanks unused channels: that is the copy's business only.
     auto copy = std::make_unique<ConfigImage>(sent);
+    std::copy(clockBefore.begin(), clockBefore.end(),
+              copy->MainSettings.begin() + SettingsByte::ClockHours);
     // The header goes last: a receipt is listed only once both files are there.
     if (!SaveConfigFile(*copy, receipt.configPath, error)) return false;
     if (!writeFile(receipt.headerPath, headerBytes(receipt), error)) {

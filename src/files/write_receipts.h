@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,11 +30,18 @@ inline constexpr char HeaderSuffix[] = ".receipt";
 // <data folder>/receipts
 QString folderIn(const QString& dataDir);
 
-// Keeps `sent` with a header from `receipt` (written, port, firmware, file; device and
-// program are filled in here) and sets the receipt's paths. False, with the reason, when the
-// folder or either file cannot be written; nothing half-written is left then.
-bool keep(const QString& folder, const ConfigImage& sent, WriteReceipt& receipt,
-          QString* error = nullptr);
+// The module clock bytes of a configuration. A write sets them from the PC clock; a receipt
+// keeps those the configuration had before, so it compares equal with the file written (the
+// header holds the time of the write).
+using ClockBytes = std::array<std::uint8_t, 8>;
+ClockBytes clockBytesOf(const ConfigImage& image);
+
+// Keeps `sent` (with the clock bytes it had before the write) and a header from `receipt`
+// (written, port, firmware, file; device and program are filled in here), and sets the
+// receipt's paths. False, with the reason, when the folder or either file cannot be written;
+// nothing half-written is left then.
+bool keep(const QString& folder, const ConfigImage& sent, const ClockBytes& clockBefore,
+          WriteReceipt& receipt, QString* error = nullptr);
 
 // Every receipt in the folder, newest first, only those of one device number when given.
 // A header that cannot be read, or one whose configuration file is gone, is passed over.

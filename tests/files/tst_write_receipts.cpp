@@ -40,14 +40,18 @@ class TstWriteReceipts : public QObject {
         auto second = withDevice(3);
         second->ChannelText[2] = QStringLiteral("Hall light");
         second->Changed = true;
+        // The write set the module clock; the receipt keeps the configuration's own.
+        auto sent = std::make_unique<ConfigImage>(*second);
+        sent->MainSettings[SettingsByte::ClockMinutes] = 0x59;
         WriteReceipt a = at(Morning, QStringLiteral("first"));
         a.firmware = 0x0300;
         a.file = QStringLiteral("/home/site/plant.M80");
         WriteReceipt b = at(Morning.addSecs(90), QStringLiteral("second"));
-        QVERIFY(WriteReceipts::keep(folder, *first, a));
-        QVERIFY(WriteReceipts::keep(folder, *second, b));
-        // Keeping works on a copy: the open configuration keeps its state.
-        QVERIFY(second->Changed);
+        QVERIFY(WriteReceipts::keep(folder, *first, WriteReceipts::clockBytesOf(*first), a));
+        QVERIFY(WriteReceipts::keep(folder, *sent, WriteReceipts::clockBytesOf(*second), b));
+        // Keeping works on a copy: the image keeps its state.
+        QVERIFY(sent->Changed);
+        QCOMPARE(sent->MainSettings[SettingsByte::ClockMinutes], 0x59);
 
         const auto list = WriteReceipts::list(folder);
         QCOMPARE(portsOf(list), QStringList({"second", "first"}));
@@ -77,7 +81,7 @@ class TstWriteReceipts : public QObject {
         // Out of order on purpose: the list is by the time of the write, not of the file.
         for (const auto& [secs, port] : {std::pair{60, "b"}, {0, "a"}, {60, "c"}, {120, "d"}}) {
             WriteReceipt r = at(Morning.addSecs(secs), QLatin1String(port));
-            QVERIFY(WriteReceipts::keep(folder, *image, r));
+            QVERIFY(WriteReceipts::keep(folder, *image, {}, r));
         }
         QCOMPARE(portsOf(WriteReceipts::list(folder)), QStringList({"d", "c", "b", "a"}));
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 8);
@@ -89,7 +93,7 @@ class TstWriteReceipts : public QObject {
         int minute = 0;
         for (const auto& [device, port] : {std::pair{5, "five"}, {7, "seven"}, {5, "five again"}}) {
             WriteReceipt r = at(Morning.addSecs(60 * minute++), QLatin1String(port));
-            QVERIFY(WriteReceipts::keep(folder, *withDevice(device), r));
+            QVERIFY(WriteReceipts::keep(folder, *withDevice(device), {}, r));
         }
         QCOMPARE(portsOf(WriteReceipts::list(folder, 5)), QStringList({"five again", "five"}));
         QCOMPARE(portsOf(WriteReceipts::list(folder, 7)), QStringList({"seven"}));
@@ -104,7 +108,8 @@ class TstWriteReceipts : public QObject {
         writeFileBytes(blocked, "not a folder");
         WriteReceipt r = at(Morning);
         QString error;
-        QVERIFY(!WriteReceipts::keep(WriteReceipts::folderIn(blocked), *withDevice(1), r, &error));
+        QVERIFY(
+            !WriteReceipts::keep(WriteReceipts::folderIn(blocked), *withDevice(1), {}, r, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(WriteReceipts::list(WriteReceipts::folderIn(blocked)).empty());
     }
@@ -116,7 +121,7 @@ class TstWriteReceipts : public QObject {
         WriteReceipt orphan = at(Morning.addSecs(1));
         WriteReceipt damaged = at(Morning.addSecs(2));
         for (WriteReceipt* r : {&kept, &orphan, &damaged})
-            QVERIFY(WriteReceipts::keep(folder, *withDevice(1), *r));
+            QVERIFY(WriteReceipts::keep(folder, *withDevice(1), {}, *r));
         QVERIFY(QFile::remove(orphan.configPath));
         writeFileBytes(damaged.headerPath, "written=yesterday\ndevice=x\n");
         QCOMPARE(portsOf(WriteReceipts::list(folder)), QStringList({"kept"}));
