@@ -72,6 +72,7 @@ bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
 }  // namespace
 
 QString WriteReceipts::folderIn(const QString& dataDir) {
+    if (dataDir.isEmpty()) return {};
     return dataDir + QStringLiteral("/receipts");
 }
 
@@ -91,6 +92,11 @@ WriteReceipts::ClockBytes WriteReceipts::clockBytesOf(const ConfigImage& image) 
 
 bool WriteReceipts::keep(const QString& folder, const ConfigImage& sent,
                          const ClockBytes& clockBefore, WriteReceipt& receipt, QString* error) {
+    // Never beside wherever the program happens to run.
+    if (QDir::isRelativePath(folder)) {
+        if (error) *error = QStringLiteral("no data folder");
+        return false;
+    }
     if (!QDir().mkpath(folder)) {
         if (error) *error = QStringLiteral("the folder cannot be made");
         return false;
@@ -125,6 +131,15 @@ bool WriteReceipts::keep(const QString& folder, const ConfigImage& sent,
         return false;
     }
     return true;
+}
+
+std::vector<Difference> WriteReceipts::compareWith(const ConfigImage& receipt,
+                                                   const ConfigImage& configuration,
+                                                   const LanguageTable& texts) {
+    auto other = std::make_unique<ConfigImage>(configuration);
+    const ClockBytes clock = clockBytesOf(receipt);
+    std::copy(clock.begin(), clock.end(), other->MainSettings.begin() + SettingsByte::ClockHours);
+    return CompareImages(receipt, *other, texts);
 }
 
 std::vector<WriteReceipt> WriteReceipts::list(const QString& folder, std::optional<int> device) {

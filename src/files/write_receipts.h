@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "files/config_diff.h"
+#include "files/language.h"
 #include "model/config_image.h"
 
 // What was written to a module, kept after every successful write in the user's data folder:
@@ -27,7 +29,7 @@ namespace WriteReceipts {
 inline constexpr char ConfigSuffix[] = ".M80";
 inline constexpr char HeaderSuffix[] = ".receipt";
 
-// <data folder>/receipts
+// <data folder>/receipts; empty for no data folder.
 QString folderIn(const QString& dataDir);
 
 // The module clock bytes of a configuration. A write sets them from the PC clock; a receipt
@@ -46,6 +48,11 @@ bool keep(const QString& folder, const ConfigImage& sent, const ClockBytes& cloc
 // Every receipt in the folder, newest first, only those of one device number when given.
 // A header that cannot be read, or one whose configuration file is gone, is passed over.
 std::vector<WriteReceipt> list(const QString& folder, std::optional<int> device = std::nullopt);
+
+// Every difference from a receipt's image to a configuration. The module clock a write sets
+// is not the configuration's own and is left out.
+std::vector<Difference> compareWith(const ConfigImage& receipt, const ConfigImage& configuration,
+                                    const LanguageTable& texts);
 
 // "0x0300", or "?" when not known.
 QString firmwareText(int firmware);

@@ -8,6 +8,7 @@
 #include "editors/page_key.h"
 #include "files/file_commands.h"
 #include "files/session.h"
+#include "files/write_receipts.h"
 #include "link/serial_transfer.h"
 #include "print/reports.h"
 #include "shell/qt_translations.h"
@@ -40,6 +41,8 @@ class F_main : public QMainWindow {
 
     // File Write / Read open the serial dialog through this (tests record the call instead).
     std::function<void(TransferResult::Mode)> openSerialDialog;
+    // File > Write history opens its window through this (tests record the call instead).
+    std::function<void()> openWriteHistory;
     // File > Print opens a report's preview through this (tests record the call instead).
     std::function<void(ReportKind)> openReportPreview;
 
@@ -63,6 +66,11 @@ class F_main : public QMainWindow {
     void M_File_SaveAs_Click();
     void M_File_Write_Click();
     void M_File_Read_Click();
+    void M_File_VerifyAfterWrite_Click(bool on);
+    void M_File_WriteHistory_Click();
+    // Takes a write receipt as the open configuration, as File Open takes a file; Save then
+    // asks for a name, so the receipt itself is never overwritten.
+    bool openReceipt(const WriteReceipt& receipt);
     // The grid and the options window show the image a read has just taken over.
     void showReadConfiguration();
     void Load_fileno_Click(int index);

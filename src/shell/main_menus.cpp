@@ -46,6 +46,9 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner) : QObject(owner) {
     M_File->addSeparator()->setObjectName(QStringLiteral("M_sep1"));
     M_File_Write = item(M_File, "M_File_Write", "&Write R770");
     M_File_Read = item(M_File, "M_File_Read", "&Read R770");
+    M_File_VerifyAfterWrite = item(M_File, "M_File_VerifyAfterWrite", "&Verify after write");
+    M_File_VerifyAfterWrite->setCheckable(true);
+    M_File_WriteHistory = item(M_File, "M_File_WriteHistory", "Write &history...");
     M_File->addSeparator()->setObjectName(QStringLiteral("M_sep2"));
     MnuPrint = submenu(M_File, "MnuPrint", "&Print");
     M_Print_ChList = item(MnuPrint, "M_Print_ChList", "Channel Listning");
@@ -120,6 +123,8 @@ void MainMenus::applyTexts(const LanguageTable& t, const ShortcutLetters& letter
     M_File_SaveAs->setText(ctrl(31, Shortcut::SaveAs));
     M_File_Write->setText(ctrl(6, Shortcut::Write));
     M_File_Read->setText(ctrl(5, Shortcut::Read));
+    M_File_VerifyAfterWrite->setText(t.more(MoreText::VerifyAfterWrite));
+    M_File_WriteHistory->setText(t.more(MoreText::WriteHistoryMenu));
     MnuPrint->setTitle(t.text(13));
     M_Print_ChList->setText(t.text(259));
     M_Print_Master->setText(t.text(260));

@@ -1,0 +1,37 @@
+#include "shell/difference_list.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ListWidth = 520;
+constexpr int ListHeight = 320;
+}  // namespace
+
+void ShowDifferenceList(Session& session, const std::vector<Difference>& differences,
+                        const QString& title, QWidget* parent) {
+    if (differences.empty()) {
+        session.prompter.message(session.texts.more(MoreText::NoDifferences), title,
+                                 Prompter::Icon::None);
+        return;
+    }
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("DifferenceList"));
+    dialog.setWindowTitle(title);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("Differences"));
+    for (const Difference& d : differences) list->addItem(d.text);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* close =
+        buttons->addButton(session.texts.more(MoreText::CloseButton), QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    dialog.resize(ListWidth, ListHeight);
+    dialog.exec();
+}
