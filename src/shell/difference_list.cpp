@@ -4,11 +4,13 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int ListWidth = 520;
 constexpr int ListHeight = 320;
+constexpr int ListHelp = 1945;
 }  // namespace
 
 void ShowDifferenceList(Session& session, const std::vector<Difference>& differences,
@@ -24,6 +26,12 @@ void ShowDifferenceList(Session& session, const std::vector<Difference>& differe
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("Differences"));
     for (const Difference& d : differences) list->addItem(d.text);
+    auto* help =
+        new QShortcut(QKeySequence(Qt::Key_F1), list, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(help, &QShortcut::activated, &dialog, [&session, title] {
+        const HelpBox box = ShowHelp(session.texts, ListHelp, title);
+        session.prompter.message(box.text, box.title, Prompter::Icon::None);
+    });
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* close =
         buttons->addButton(session.texts.more(MoreText::CloseButton), QDialogButtonBox::RejectRole);

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 namespace {
 // Wide enough for the longest status text on two lines.
 constexpr int DialogWidth = 360;
+constexpr int DifferenceListHelp = 1940;
 }  // namespace
 
 FrmSerialIO::FrmSerialIO(Session& session, Mode mode, QWidget* parent)
@@ -47,6 +49,12 @@ FrmSerialIO::FrmSerialIO(Session& session, Mode mode, QWidget* parent)
     DifferenceList = new QListWidget(this);
     DifferenceList->setObjectName(QStringLiteral("DifferenceList"));
     DifferenceList->hide();
+    auto* listHelp = new QShortcut(QKeySequence(Qt::Key_F1), DifferenceList, nullptr, nullptr,
+                                   Qt::WidgetShortcut);
+    connect(listHelp, &QShortcut::activated, this, [this] {
+        const HelpBox help = ShowHelp(session_.texts, DifferenceListHelp, windowTitle());
+        session_.prompter.message(help.text, help.title, Prompter::Icon::None);
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -149,7 +149,7 @@ int FrmWriteHistory::helpNumberOfFocus() const {
     const std::pair<const QWidget*, int> table[] = {
         {DeviceFilter, HelpFilter}, {Cmd_open, HelpOpen}, {Cmd_compare, HelpCompare}};
     for (const auto& [widget, number] : table)
-        if (widget->hasFocus()) return number;
+        if (focusWidget() == widget) return number;
     return HelpList;
 }
 

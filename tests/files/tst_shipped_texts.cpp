@@ -40,7 +40,7 @@ QList<int> shownHelp() {
                      __FILE__, __LINE__);
         return n;
     }
-    const QRegularExpression row(QStringLiteral("^\\|\\s*(1[5-8]\\d\\d)\\s*\\|"),
+    const QRegularExpression row(QStringLiteral("^\\|\\s*(1[5-9]\\d\\d)\\s*\\|"),
                                  QRegularExpression::MultilineOption);
     const qsizetype given = n.size();
     for (auto it = row.globalMatch(QString::fromUtf8(doc.readAll())); it.hasNext();)

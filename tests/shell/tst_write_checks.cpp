@@ -79,6 +79,11 @@ class TstWriteChecks : public QObject {
         // A write that is not confirmed leaves no receipt.
         QVERIFY(WriteReceipts::list(f.receipts()).empty());
         QVERIFY(f.prompter.shown.isEmpty());
+        // F1 on the list explains it.
+        f.texts.HelpText[1940] = QStringLiteral("what verify compares");
+        dlg->DifferenceList->setFocus();
+        QTest::keyClick(dlg->DifferenceList, Qt::Key_F1);
+        QCOMPARE(f.prompter.messages(), QStringList({"what verify compares"}));
     }
 
     void twoVerifiedWritesKeepTwoReceiptsNewestFirst() {
@@ -194,6 +199,10 @@ class TstWriteChecks : public QObject {
         QCOMPARE(history.DeviceFilter->count(), 3);  // all, 2, 5
         history.DeviceFilter->setCurrentIndex(history.DeviceFilter->findData(2));
         QCOMPARE(ports(history.shown()), QStringList({"c", "a"}));
+        m.texts->HelpText[FrmWriteHistory::HelpFilter] = QStringLiteral("filter help");
+        history.DeviceFilter->setFocus();
+        QTest::keyClick(history.DeviceFilter, Qt::Key_F1);
+        QCOMPARE(m.prompter.messages().last(), QStringLiteral("filter help"));
 
         // Enter on the newest receipt compares it with the open configuration.
         history.ReceiptList->setFocus();
