@@ -105,6 +105,35 @@ class TstWriteVerify : public QObject {
         QCOMPARE(int(rig.image->type(channel)), type);
     }
 
+    // A read back that cannot be completed confirms nothing: the module gives no end record,
+    // or the user cancels while it runs.
+    void readBackThatFailsIsNotConfirmed_data() {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("no end record") << QStringList{"--no-end"} << false;
+        QTest::newRow("cancelled") << QStringList{"--baud-pace"} << true;
+    }
+    void readBackThatFailsIsNotConfirmed() {
+        QFETCH(QStringList, faults);
+        QFETCH(bool, cancel);
+        ModuleSim sim(faults);
+        QVERIFY2(sim.ok(), "m2080sim did not start");
+        Rig rig(smallImage(3), sim.path(), true);
+        if (cancel)
+            QObject::connect(&rig.transfer, &SerialTransfer::progressValue, &rig.transfer, [&] {
+                if (rig.transfer.state() == SerialTransfer::State::Verifying) rig.transfer.cancel();
+            });
+        const TransferResult r = rig.write();
+        QCOMPARE(r.verdict, '0');
+        QVERIFY(!r.success);
+        QVERIFY(r.notConfirmed);
+        QCOMPARE(r.text, int(MoreText::NotReadBack));
+        QVERIFY(r.differences.empty());
+        QVERIFY(r.offerRetry);
+        QVERIFY(!rig.transfer.running());
+        QVERIFY(portIsFree(sim.path()));
+    }
+
     void withoutVerifyTheDroppedRecordPassesAsBefore() {
         ModuleSim sim({"--drop-record", "1"});
         QVERIFY2(sim.ok(), "m2080sim did not start");
