@@ -72,7 +72,7 @@ found=$(
     links_outside m2080core Qt6::Core Qt6::SerialPort
     links_outside m2080print m2080core Qt6::Gui Qt6::Svg Qt6::PrintSupport
     links_outside m2080editors m2080core m2080print Qt6::Widgets
-    links_outside m2080shell m2080core m2080print m2080editors Qt6::Widgets Qt6::Svg
+    links_outside m2080shell m2080core m2080print m2080editors Qt6::Widgets Qt6::Svg Qt6::Network
     links_outside m2080config m2080shell
     links_outside m2080ctl m2080core m2080print
     links_outside m2080sim m2080core

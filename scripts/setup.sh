@@ -5,7 +5,8 @@
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev \
-libqt6svg6 qt6-translations-l10n fonts-liberation poppler-utils xvfb xauth clang-format"
+libqt6svg6 qt6-translations-l10n fonts-liberation poppler-utils xvfb xauth clang-format \
+desktop-file-utils shared-mime-info"
 
 "$ROOT/scripts/install-missing.sh" $PACKAGES
 

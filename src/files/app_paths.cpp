@@ -1,6 +1,7 @@
 #include "files/app_paths.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -20,6 +21,7 @@ AppPaths AppPaths::standard() {
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
     paths.lockFile = runtime + QStringLiteral("/m2080config.lock");
+    paths.socketName = socketBeside(paths.lockFile);
     paths.dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                     QStringLiteral("/VEXOM2080");
     return paths;
@@ -27,6 +29,19 @@ AppPaths AppPaths::standard() {
 
 AppPaths AppPaths::inFolder(const QString& folder, const QString& programDir) {
     QDir().mkpath(folder);
-    return {programDir, folder + QStringLiteral("/VEXOM2080.ini"),
-            folder + QStringLiteral("/m2080config.lock"), folder};
+    const QString lock = folder + QStringLiteral("/m2080config.lock");
+    return {programDir, folder + QStringLiteral("/VEXOM2080.ini"), lock, socketBeside(lock),
+            folder};
+}
+
+QString AppPaths::socketBeside(const QString& lockFile) {
+#ifdef Q_OS_WIN
+    // Pipe names are global: the lock's path, which is the user's own, makes it theirs.
+    const QByteArray hash = QCryptographicHash::hash(lockFile.toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("m2080config-") + QString::fromLatin1(hash.toHex().left(16));
+#else
+    QString name = lockFile;
+    if (name.endsWith(QLatin1String(".lock"))) name.chop(5);
+    return name + QStringLiteral(".socket");
+#endif
 }

@@ -8,6 +8,7 @@ struct AppPaths {
     QString programDir;    // holds Language/, Data/ and oem/
     QString settingsFile;  // the per-user settings store (INI)
     QString lockFile;      // the single-instance lock
+    QString socketName;    // where the running instance takes files a second start names
     QString dataDir;       // the user's own files the program keeps (receipts of writes)
 
     // Beside the executable when a Language folder is there (a build tree or a portable
@@ -15,4 +16,7 @@ struct AppPaths {
     static AppPaths standard();
     static AppPaths inFolder(const QString& folder, const QString& programDir);
     static QString findProgramDir();
+    // The running instance's socket beside its lock: a path of the user's own on Unix, a
+    // pipe name made from the lock's path on Windows.
+    static QString socketBeside(const QString& lockFile);
 };

@@ -41,6 +41,9 @@ constexpr std::array Table = {
     Entry{MoreText::CloseButton, "&Close"},
     Entry{MoreText::ReceiptUnreadable, "The receipt could not be read: %1"},
     Entry{MoreText::NoReceipts, "No write has been kept yet."},
+    Entry{MoreText::Undo, "Undo"},
+    Entry{MoreText::Redo, "Redo"},
+    Entry{MoreText::DropOneFile, "Drop one configuration file at a time."},
 };
 
 constexpr bool inOrderAndInRange() {

@@ -46,6 +46,12 @@ inline constexpr int CloseButton = 1056;
 inline constexpr int ReceiptUnreadable = 1057;
 inline constexpr int NoReceipts = 1058;
 
+// Undo and redo: 1130..
+inline constexpr int Undo = 1130;
+inline constexpr int Redo = 1131;
+// Files from outside the menus: 1140..
+inline constexpr int DropOneFile = 1140;
+
 struct Entry {
     int number;
     const char* english;

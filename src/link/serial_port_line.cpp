@@ -1,5 +1,7 @@
 #include "link/serial_port_line.h"
 
+#include "link/adapter_names.h"
+
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
 #include <sys/ioctl.h>
@@ -24,7 +26,8 @@ SerialPortLine::~SerialPortLine() {
 }
 
 bool SerialPortLine::open(const QString& device) {
-    port_.setPortName(device);
+    // By the device a link names now, so the port's lock is the one every program sees.
+    port_.setPortName(AdapterNames::CurrentDevice(device));
     port_.setBaudRate(QSerialPort::Baud9600);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);

@@ -1,6 +1,7 @@
 #include "shell/app_main.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "shell/f_main.h"
@@ -15,10 +16,12 @@ int RunM2080Config(int argc, char* argv[], const std::function<void(F_main&)>& o
 
     QtPrompter prompter;
     M2080Application program(AppPaths::standard(), prompter);
-    if (!program.StartUp()) return 1;
-    prompter.setMainWindow(program.mainWindow());
+    // Absolute, so a running instance started elsewhere finds the file too.
     const QStringList args = QApplication::arguments();
-    if (args.size() > 1) program.mainWindow()->openPath(args.at(1));
+    const QString file = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
+    if (!program.StartUp(file)) return program.handedOver() ? 0 : 1;
+    prompter.setMainWindow(program.mainWindow());
+    if (!file.isEmpty()) program.mainWindow()->openPath(file);
     if (onStarted) onStarted(*program.mainWindow());
     return QApplication::exec();
 }

@@ -5,23 +5,26 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QSerialPortInfo>
+#include <algorithm>
 
 #include "files/team_texts.h"
 #include "link/port_names.h"
 #include "model/product.h"
 
 namespace {
+// The device an entry's adapter is now, beside the stored path in the entry's data.
+constexpr char DeviceProperty[] = "device";
 // COM1 and COM2 have entries of their own.
 bool isComOneOrTwo(const QString& path) {
     return path == PortNames::ComPortDevice(1) || path == PortNames::ComPortDevice(2);
 }
 
-QStringList systemDevices() {
-    QStringList paths;
+QList<SerialDevice> systemDevices() {
+    QList<SerialDevice> devices;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        if (!isComOneOrTwo(info.systemLocation())) paths << info.systemLocation();
-    paths.sort();
-    return paths;
+        if (!isComOneOrTwo(info.systemLocation()))
+            devices.push_back({info.systemLocation(), info.manufacturer(), info.description()});
+    return devices;
 }
 
 // The window a menu belongs to: a menu and its submenus are popup windows of their own.
@@ -106,11 +109,18 @@ void ComMenu::refresh() {
         action->deleteLater();
     }
     devices_.clear();
-    QStringList paths = listDevices();
+    QList<PortEntry> entries = AdapterNames::NameDevices(listDevices(), byIdDir);
     // A stored device that is not plugged in now is still the choice.
-    if (!storedName_.isEmpty() && !paths.contains(storedName_)) paths << storedName_;
-    for (const QString& path : paths) {
-        auto* action = new QAction(path, menu_);
+    const bool storedFound = std::any_of(entries.begin(), entries.end(), [this](const auto& e) {
+        return e.path == storedName_ || e.device == storedName_;
+    });
+    if (!storedName_.isEmpty() && !storedFound)
+        entries.push_back({storedName_, storedName_, QString(storedName_).replace(u'&', "&&")});
+    for (const PortEntry& entry : entries) {
+        const QString path = entry.path;
+        auto* action = new QAction(entry.caption, menu_);
+        action->setData(path);
+        action->setProperty(DeviceProperty, entry.device);
         action->setObjectName(QStringLiteral("M_View_Device"));
         action->setCheckable(true);
         group_->addAction(action);
@@ -126,8 +136,11 @@ void ComMenu::updateChecks() {
     const bool onEmulator = emulator_.isReady() && s.ComPortName == emulator_.portPath();
     M_View_Com1->setChecked(s.ComPortName.isEmpty() && s.ComPort == 1);
     M_View_Com2->setChecked(s.ComPortName.isEmpty() && s.ComPort != 1);
+    // A device stored by its ttyUSBn before it had a by-id name is still recognised.
     for (QAction* action : devices_)
-        action->setChecked(!onEmulator && s.ComPortName == action->text());
+        action->setChecked(!onEmulator &&
+                           (s.ComPortName == action->data().toString() ||
+                            s.ComPortName == action->property(DeviceProperty).toString()));
     emulator->setChecked(onEmulator);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "files/session.h"
+#include "link/adapter_names.h"
 #include "shell/emulator_process.h"
 
 class QAction;
@@ -12,8 +13,9 @@ class QActionGroup;
 class QMenu;
 
 // View > COM port: Com 1 and Com 2, the other serial devices found, any device typed in, and
-// the module emulator. The choice is kept in ComPort / ComPortName; the emulator's
-// pseudo-terminal is used only while it runs and is never stored.
+// the module emulator. The choice is kept in ComPort / ComPortName (a USB adapter by its
+// by-id link, so it is found again under another ttyUSBn); the emulator's pseudo-terminal is
+// used only while it runs and is never stored.
 class ComMenu : public QObject {
     Q_OBJECT
   public:
@@ -27,7 +29,9 @@ class ComMenu : public QObject {
     // Asks for a device path; empty for cancel. Tests replace it.
     std::function<QString(const QString& current)> askDevicePath;
     // The serial devices to offer besides COM1 and COM2. Tests replace it.
-    std::function<QStringList()> listDevices;
+    std::function<QList<SerialDevice>()> listDevices;
+    // Where the links that name USB adapters lie. Tests use a folder of their own.
+    QString byIdDir = QLatin1String(AdapterNames::SerialByIdDir);
 
     void applyTexts();
     // Looks for the serial devices present and rebuilds their entries, then the check marks.

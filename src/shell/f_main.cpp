@@ -1,6 +1,7 @@
 #include "shell/f_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,8 +20,10 @@
 #include "shell/grid_navigation.h"
 #include "shell/main_geometry.h"
 #include "shell/main_menus.h"
+#include "shell/outside_files.h"
 #include "shell/report_preview.h"
 #include "shell/serial_dialog.h"
+#include "shell/undo_recorder.h"
 
 namespace {
 bool isLocked(std::uint8_t type) {
@@ -35,7 +38,10 @@ F_main::F_main(Session& session, QWidget* parent)
       files_(session.image, session.settings, session.store, session.texts, session.prompter) {
     setObjectName(QStringLiteral("F_main"));
     openSerialDialog = [this](TransferResult::Mode mode) {
-        OpenSerialDialog(session_, mode, this, [this] { showReadConfiguration(); });
+        OpenSerialDialog(session_, mode, this, [this] {
+            showReadConfiguration();
+            history_.clear(image_);
+        });
     };
     openReportPreview = [this](ReportKind kind) { OpenReportPreview(session_, kind, this); };
     openWriteHistory = [this] {
@@ -48,6 +54,11 @@ F_main::F_main(Session& session, QWidget* parent)
     setCentralWidget(grid_);
     menus_ = new MainMenus(menuBar(), this);
     com_ = new ComMenu(menus_->M_View_Comport, session_, EmulatorProcess::besideExecutable(), this);
+    outside_ = new OutsideFiles(this, session_.prompter, session_.texts,
+                                [this](const QString& path) { openOffered(path); });
+    recorder_ = new UndoRecorder(history_, image_, this);
+    recorder_->editKey = [this](const KeyPress& key) { return editKey(key); };
+    QApplication::instance()->installEventFilter(recorder_);
 
     connect(grid_, &ChannelGrid::cellPressed, this, &F_main::Image1_MouseDown);
     connect(grid_, &ChannelGrid::cellClicked, this, &F_main::Image1_Click);
@@ -70,6 +81,8 @@ F_main::F_main(Session& session, QWidget* parent)
     connect(m.M_PrintLogic, &QAction::triggered, this, &F_main::M_PrintLogic_Click);
     connect(m.M_Print_Sms, &QAction::triggered, this, &F_main::M_Print_Sms_Click);
     connect(&m, &MainMenus::recentFileChosen, this, &F_main::Load_fileno_Click);
+    connect(m.Menu_Edit_Undo, &QAction::triggered, this, &F_main::Menu_Edit_Undo_Click);
+    connect(m.Menu_Edit_Redo, &QAction::triggered, this, &F_main::Menu_Edit_Redo_Click);
     connect(m.Menu_Edit_Basic_Setup, &QAction::triggered, this,
             &F_main::Menu_Edit_Basic_Setup_Click);
     connect(m.Menu_Edit_Logic_Setup, &QAction::triggered, this,
@@ -80,7 +93,10 @@ F_main::F_main(Session& session, QWidget* parent)
             &F_main::Menu_Edit_ExchangeMask_Click);
     connect(m.Menu_Edit_SMS_Setup, &QAction::triggered, this, &F_main::Menu_Edit_SMS_Setup_Click);
     // The options window may have changed bytes 13 and 51 since the last activation.
-    connect(m.M_Edit, &QMenu::aboutToShow, this, [this] { menus_->enableEditItems(image_); });
+    connect(m.M_Edit, &QMenu::aboutToShow, this, [this] {
+        menus_->enableEditItems(image_);
+        refreshUndoItems();
+    });
     connect(&m, &MainMenus::languageChosen, this, &F_main::Menu_View_Sprog_Click);
     connect(m.MnuSetLanguage, &QAction::triggered, this, &F_main::MnuSetLanguage_Click);
     connect(m.Mnu_generelHelp, &QAction::triggered, this, &F_main::Mnu_generelHelp_Click);
@@ -102,11 +118,7 @@ F_options* F_main::options() {
     });
     connect(options_, &F_options::channelTextChanged, this, &F_main::ImgTxt);
     connect(options_, &F_options::gridRefreshNeeded, this, &F_main::Update_Form_Elements);
-    connect(options_, &F_options::focusToMain, this, [this] {
-        if (isMinimized()) showNormal();  // a page ends editing: the grid must be there to take it
-        activateWindow();
-        grid_->setFocus();
-    });
+    connect(options_, &F_options::focusToMain, this, &F_main::focusToGrid);
     connect(options_, &F_options::editMenuRefreshNeeded, this,
             [this] { menus_->enableEditItems(image_); });
     connect(options_, &F_options::languageChanged, this, &F_main::Update_Form_Elements);
@@ -118,6 +130,13 @@ F_options* F_main::options() {
 
 void F_main::Form_Load() {
     Update_Form_Elements();  // with the window's geometry
+    grid_->setFocus();
+    history_.clear(image_);
+}
+
+void F_main::focusToGrid() {
+    if (isMinimized()) showNormal();  // a page ends editing: the grid must be there to take it
+    activateWindow();
     grid_->setFocus();
 }
 
@@ -386,6 +405,7 @@ void F_main::afterLoad() {
     Update_Form_Elements();
     showOptionsPage(PageKey::MainSetup);
     image_.Changed = false;
+    history_.clear(image_);
 }
 
 void F_main::M_File_New_Click() {
@@ -401,6 +421,7 @@ void F_main::M_File_New_Click() {
     showOptionsPage(PageKey::MainSetup);
     moveSelection(0);
     image_.Changed = false;
+    history_.clear(image_);
 }
 
 void F_main::M_File_Open_Click() {
@@ -413,6 +434,18 @@ void F_main::openPath(const QString& path) {
     if (files_.OpenPath(path)) afterLoad();
     refreshCaption();
     refreshRecentFiles();
+}
+
+void F_main::openOffered(const QString& path) {
+    if (!files_.OfferSave(168)) {
+        refreshCaption();
+        return;
+    }
+    openPath(path);
+}
+
+void F_main::openHandedPath(const QString& path) {
+    outside_->openHanded(path);
 }
 
 void F_main::M_File_Save_Click() {
@@ -433,7 +466,10 @@ void F_main::Load_fileno_Click(int index) {
 }
 
 void F_main::M_File_Write_Click() {
+    // The bytes a write works out in the image from the edited ones are no step of the user's.
+    history_.checkpoint(image_);
     if (openSerialDialog) openSerialDialog(TransferResult::Mode::Write);
+    history_.absorb(image_);
 }
 
 void F_main::M_File_Read_Click() {
@@ -550,6 +586,52 @@ void F_main::Form_Unload() {
 }
 
 // ---- Edit, View and Help ---------------------------------------------------------------
+
+bool F_main::editKey(const KeyPress& key) {
+    if (!key.ctrl || key.alt || letters_.takesCtrlKey(key.code)) return false;
+    if (key.code == UndoLetter) {
+        Menu_Edit_Undo_Click();
+        return true;
+    }
+    if (key.code == RedoLetter) {
+        Menu_Edit_Redo_Click();
+        return true;
+    }
+    return false;
+}
+
+void F_main::Menu_Edit_Undo_Click() {
+    restoreStep(&ImageHistory::undo);
+}
+
+void F_main::Menu_Edit_Redo_Click() {
+    restoreStep(&ImageHistory::redo);
+}
+
+void F_main::restoreStep(std::optional<int> (ImageHistory::*step)(ConfigImage&)) {
+    const bool fromOptions = options_ && options_->isActiveWindow();
+    // The box being edited is left first, so what its leave handler writes is part of the
+    // step that is taken back, and no box writes an old value over the restored image.
+    if (options_)
+        if (QWidget* field = options_->focusWidget()) field->clearFocus();
+    const std::optional<int> channel = (history_.*step)(image_);
+    if (!channel) {
+        session_.prompter.beep();
+        return;
+    }
+    image_.CurChannel = static_cast<std::uint8_t>(*channel);
+    Update_Form_Elements();
+    if (options_ && options_->isVisible()) options_->Update_Option_Form_elements();
+    // What a page corrects while it fills its fields is no step of its own.
+    history_.absorb(image_);
+    refreshUndoItems();
+    if (fromOptions) focusToGrid();
+}
+
+void F_main::refreshUndoItems() {
+    const bool pending = history_.pending(image_);
+    menus_->enableUndo(pending || history_.undoCount() > 0, !pending && history_.redoCount() > 0);
+}
 
 void F_main::Menu_Edit_Basic_Setup_Click() {
     showOptionsPage(PageKey::MainSetup);

@@ -10,6 +10,7 @@
 #include "files/session.h"
 #include "files/write_receipts.h"
 #include "link/serial_transfer.h"
+#include "model/image_history.h"
 #include "print/reports.h"
 #include "shell/qt_translations.h"
 #include "shell/shortcut_letters.h"
@@ -18,6 +19,8 @@ class ChannelGrid;
 class ComMenu;
 class F_options;
 class MainMenus;
+class OutsideFiles;
+class UndoRecorder;
 
 // The main window F_main: the channel grid, the menu bar and the channel-type menu. It owns
 // the options window, which reaches it only through signals.
@@ -36,6 +39,7 @@ class F_main : public QMainWindow {
     F_options* options();
     FileCommands& fileCommands() { return files_; }
     const ShortcutLetters& letters() const { return letters_; }
+    const ImageHistory& history() const { return history_; }
     // Qt's own texts, kept in the language of the texts shown.
     const QtTranslations& qtTranslations() const { return qtTexts_; }
 
@@ -82,7 +86,14 @@ class F_main : public QMainWindow {
     void M_Print_Sms_Click();
     // A file named on the command line, opened as File Open opens a chosen file.
     void openPath(const QString& path);
+    // A file a second start handed over: opened after File Open's save prompt, once no dialog
+    // is waiting for an answer. Dropped files take the same way.
+    void openHandedPath(const QString& path);
+    OutsideFiles& outsideFiles() const { return *outside_; }
 
+    // The last change to the image taken back, or put in again; the grid and the page show it.
+    void Menu_Edit_Undo_Click();
+    void Menu_Edit_Redo_Click();
     void Menu_Edit_Basic_Setup_Click();
     void Menu_Edit_Logic_Setup_Click();
     void Menu_Edit_Holiday_setup_Click();
@@ -113,6 +124,13 @@ class F_main : public QMainWindow {
     void showChannel(bool onMainSettings);
     void showOptionsPage(PageKey key);
     void afterLoad();
+    // Offers to save changes, then opens path as File Open does.
+    void openOffered(const QString& path);
+    // Ctrl+Z and Ctrl+Y wherever the focus is in the program's windows.
+    bool editKey(const KeyPress& key);
+    void restoreStep(std::optional<int> (ImageHistory::*step)(ConfigImage&));
+    void refreshUndoItems();
+    void focusToGrid();
     void refreshCaption();
     void refreshRecentFiles();
     void Form_Unload();
@@ -126,7 +144,10 @@ class F_main : public QMainWindow {
     ChannelGrid* grid_;
     MainMenus* menus_;
     ComMenu* com_;
+    OutsideFiles* outside_;
     F_options* options_ = nullptr;
+    ImageHistory history_;
+    UndoRecorder* recorder_;
     QtTranslations qtTexts_;
     bool exitConfirmed_ = false;
 };

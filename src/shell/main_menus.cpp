@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "files/more_texts.h"
 #include "model/settings_bytes.h"
 
 namespace {
@@ -68,6 +69,9 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner) : QObject(owner) {
     M_File_Exit = item(M_File, "M_File_Exit", "&Exit");
 
     M_Edit = title(bar, "M_Edit", "&Edit");
+    Menu_Edit_Undo = item(M_Edit, "Menu_Edit_Undo", "&Undo");
+    Menu_Edit_Redo = item(M_Edit, "Menu_Edit_Redo", "&Redo");
+    M_Edit->addSeparator()->setObjectName(QStringLiteral("M_sepUndo"));
     Menu_Edit_Basic_Setup = item(M_Edit, "Menu_Edit_Basic_Setup", "&Basic");
     Menu_Edit_Logic_Setup = item(M_Edit, "Menu_Edit_Logic_Setup", "&Logic");
     Menu_Edit_Holiday_setup = item(M_Edit, "Menu_Edit_Holiday_setup", "&Holiday");
@@ -134,6 +138,14 @@ void MainMenus::applyTexts(const LanguageTable& t, const ShortcutLetters& letter
     M_File_Exit->setText(withShortcut(t, 7, Alt, letters.letter(Shortcut::Exit)));
 
     M_Edit->setTitle(accelerated(t, 8));
+    // Without the key where a language's shortcut has taken its letter.
+    auto editKey = [&](int n, char letter) {
+        return letters.takesCtrlKey(letter)
+                   ? t.more(n)
+                   : t.more(n) + QLatin1Char('\t') + t.text(Ctrl) + QLatin1Char(letter);
+    };
+    Menu_Edit_Undo->setText(editKey(MoreText::Undo, UndoLetter));
+    Menu_Edit_Redo->setText(editKey(MoreText::Redo, RedoLetter));
     Menu_Edit_Basic_Setup->setText(ctrl(9, Shortcut::Basic));
     Menu_Edit_Logic_Setup->setText(ctrl(10, Shortcut::Logic));
     Menu_Edit_Holiday_setup->setText(ctrl(14, Shortcut::Holiday));
@@ -183,6 +195,11 @@ void MainMenus::enableEditItems(const ConfigImage& image) {
     Menu_Edit_SMS_Setup->setEnabled(image.MainSettings[EventOutput] != EventOutputPrinter);
     Menu_Edit_ExchangeMask->setEnabled(image.MainSettings[EventOutput] == EventOutputPrinter &&
                                        image.MainSettings[DeviceNumber] == 0);
+}
+
+void MainMenus::enableUndo(bool undo, bool redo) {
+    Menu_Edit_Undo->setEnabled(undo);
+    Menu_Edit_Redo->setEnabled(redo);
 }
 
 void MainMenus::enableTypeEntries(const std::array<bool, TypeMenuSize>& enabled) {

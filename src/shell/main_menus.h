@@ -43,6 +43,8 @@ class MainMenus : public QObject {
     QAction* M_File_Exit;
 
     QMenu* M_Edit;
+    QAction* Menu_Edit_Undo;
+    QAction* Menu_Edit_Redo;
     QAction* Menu_Edit_Basic_Setup;
     QAction* Menu_Edit_Logic_Setup;
     QAction* Menu_Edit_Holiday_setup;
@@ -68,6 +70,7 @@ class MainMenus : public QObject {
     void showLanguages(const AppSettings& settings);
     // Edit > SMS with an event output, Edit > Exchange with neither one nor a device number.
     void enableEditItems(const ConfigImage& image);
+    void enableUndo(bool undo, bool redo);
     void enableTypeEntries(const std::array<bool, TypeMenuSize>& enabled);
 
   signals:

@@ -19,3 +19,11 @@ ShortcutLetters::ShortcutLetters(const LanguageTable& texts) {
 bool ShortcutLetters::matches(Shortcut s, int keyCode) const {
     return keyCode > 0 && QChar::toUpper(char32_t(keyCode)) == letter(s).unicode();
 }
+
+bool ShortcutLetters::takesCtrlKey(int keyCode) const {
+    for (int i = 0; i < ShortcutCount; ++i) {
+        const auto s = static_cast<Shortcut>(i);
+        if (s != Shortcut::Exit && matches(s, keyCode)) return true;
+    }
+    return false;
+}

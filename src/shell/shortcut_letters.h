@@ -23,6 +23,9 @@ enum class Shortcut {
     Exit
 };
 inline constexpr int ShortcutCount = 12;
+// Edit > Undo and Redo go with Ctrl and these letters, unless a language's shortcut takes them.
+inline constexpr char UndoLetter = 'Z';
+inline constexpr char RedoLetter = 'Y';
 
 class ShortcutLetters {
   public:
@@ -33,6 +36,8 @@ class ShortcutLetters {
     // Whether a key code (the letter's character code for letters) names the letter, compared
     // as upper case so that letters such as Æ match as well.
     bool matches(Shortcut s, int keyCode) const;
+    // Whether one of the Ctrl shortcuts uses the key; such a key is no Undo or Redo key.
+    bool takesCtrlKey(int keyCode) const;
 
     static int textNumber(Shortcut s) { return 340 + static_cast<int>(s); }
     static QChar defaultLetter(Shortcut s);

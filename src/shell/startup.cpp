@@ -68,13 +68,16 @@ bool M2080Application::takeOverEmptyLock() {
     return lock_.removeStaleLockFile();
 }
 
-bool M2080Application::StartUp() {
+bool M2080Application::StartUp(const QString& fileToOpen) {
     const QString& programDir = paths_.programDir;
     settings_ = AppSettings::read(store_, programDir);
     settings_.DataDir = paths_.dataDir;
     if (settings_.needsFirstRunReset()) settings_.resetFirstRun(store_, programDir);
 
     if (!lock_.tryLock(0) && !(takeOverEmptyLock() && lock_.tryLock(0))) {
+        handedOver_ = !fileToOpen.isEmpty() &&
+                      InstanceChannel::sendPath(paths_.socketName, fileToOpen, HandOverTimeoutMs);
+        if (handedOver_) return false;
         session_->prompter.message(QLatin1String(AlreadyRunning), QLatin1String(Product::Name),
                                    Prompter::Icon::Warning);
         return false;
@@ -89,6 +92,10 @@ bool M2080Application::StartUp() {
 
     main_ = std::make_unique<F_main>(*session_);
     main_->show();
+    // Without the socket a second start just shows its message; this one runs on regardless.
+    if (channel_.listen(paths_.socketName))
+        QObject::connect(&channel_, &InstanceChannel::pathReceived, main_.get(),
+                         &F_main::openHandedPath);
     main_->installEventFilter(new AfterFirstPaint(main_.get(), [this] { completeStart(); }));
     return true;
 }

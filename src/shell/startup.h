@@ -5,6 +5,7 @@
 
 #include "files/app_paths.h"
 #include "files/session.h"
+#include "shell/instance_channel.h"
 
 class F_main;
 
@@ -17,9 +18,15 @@ class M2080Application {
     M2080Application(AppPaths paths, Prompter& prompter);
     ~M2080Application();
 
-    // StartUp up to the shown main window; false when another instance runs (the message
-    // has been shown then).
-    bool StartUp();
+    // How long a second start waits for the running instance to take its file; it may still
+    // be starting (a double-click on two files).
+    static constexpr int HandOverTimeoutMs = 3000;
+
+    // StartUp up to the shown main window; false when another instance runs. A file given to
+    // a second start goes to the running instance (handedOver); without one, or when the
+    // running instance does not take it, the message has been shown.
+    bool StartUp(const QString& fileToOpen = QString());
+    bool handedOver() const { return handedOver_; }
     // The rest, run by itself once the main window has painted: the help texts, the window
     // icon, the options window. Once only.
     void completeStart();
@@ -37,7 +44,9 @@ class M2080Application {
     std::unique_ptr<LanguageTable> texts_;
     std::unique_ptr<Session> session_;
     QLockFile lock_;
+    InstanceChannel channel_;
     std::unique_ptr<F_main> main_;
     int helpLanguage_ = 0;
     bool started_ = false;
+    bool handedOver_ = false;
 };

@@ -1,11 +1,13 @@
 #include <signal.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QMenu>
 #include <QSignalSpy>
 
+#include "link/adapter_names.h"
 #include "link/port_names.h"
 #include "main_window_fixture.h"
 #include "shell/com_menu.h"
@@ -25,7 +27,10 @@ class TstComMenu : public QObject {
     void comOneTwoAndDevices() {
         MainWindowFixture f;
         ComMenu& com = f.window->comMenu();
-        com.listDevices = [] { return QStringList{QStringLiteral("/dev/ttyUSB0")}; };
+        com.listDevices = [] {
+            return QList<SerialDevice>{{QStringLiteral("/dev/ttyUSB0"), {}, {}}};
+        };
+        com.byIdDir = f.env.file(QStringLiteral("no-links"));
         QVERIFY(com.M_View_Com1->isChecked());
         QVERIFY(!com.M_View_Com2->isChecked());
         QCOMPARE(com.emulator->text(), QStringLiteral("text 375"));
@@ -64,6 +69,62 @@ class TstComMenu : public QObject {
         QCOMPARE(f.settings.ComPort, 1);
         QCOMPARE(f.settings.ComPortName, QString());
         QCOMPARE(stored(f, "ComPortName"), QString());
+    }
+
+    // A USB adapter is offered and stored by its by-id link, with its maker and product, and
+    // is found again when it comes back as another ttyUSBn.
+    void usbAdapterByItsStableName() {
+        MainWindowFixture f;
+        ComMenu& com = f.window->comMenu();
+        QDir().mkpath(f.env.file("dev"));
+        QDir().mkpath(f.env.file("by-id"));
+        for (const char* device : {"dev/ttyUSB0", "dev/ttyUSB1", "dev/ttyACM0"})
+            writeFileBytes(f.env.file(device), {});
+        const QString link = f.env.file("by-id/usb-Acme_Serial_Cable_A1B2-if00-port0");
+        // Relative, as the system makes them.
+        QVERIFY(QFile::link(QStringLiteral("../dev/ttyUSB0"), link));
+        com.byIdDir = f.env.file("by-id");
+        QList<SerialDevice> present = {
+            {f.env.file("dev/ttyACM0"), QStringLiteral("Fab & Co"), {}},
+            {f.env.file("dev/ttyUSB0"), QStringLiteral("Acme"), QStringLiteral("Serial Cable")}};
+        com.listDevices = [&present] { return present; };
+
+        auto captions = [&] {
+            emit f.window->menus().M_View_Comport->aboutToShow();
+            QStringList list;
+            for (QAction* action : com.deviceEntries())
+                list << action->text() + (action->isChecked() ? " [x]" : "");
+            return list;
+        };
+        QCOMPARE(captions(),
+                 (QStringList{"usb-Acme_Serial_Cable_A1B2-if00-port0 (Acme Serial Cable, ttyUSB0)",
+                              f.env.file("dev/ttyACM0") + " (Fab && Co)"}));
+        // Stored by its ttyUSBn before: the adapter's entry is the one checked, not a second.
+        com.chooseDevice(f.env.file("dev/ttyUSB0"));
+        QCOMPARE(captions().value(0).right(4), QStringLiteral(" [x]"));
+        QCOMPARE(captions().size(), 2);
+        com.deviceEntries()[0]->trigger();
+        QCOMPARE(f.settings.ComPortName, link);
+        QCOMPARE(stored(f, "ComPortName"), link);
+
+        // Unplugged and back as ttyUSB1, while another device took ttyUSB0.
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::link(QStringLiteral("../dev/ttyUSB1"), link));
+        present = {
+            {f.env.file("dev/ttyUSB0"), QStringLiteral("Other"), QStringLiteral("Modem")},
+            {f.env.file("dev/ttyUSB1"), QStringLiteral("Acme"), QStringLiteral("Serial Cable")}};
+        QCOMPARE(
+            captions(),
+            (QStringList{"usb-Acme_Serial_Cable_A1B2-if00-port0 (Acme Serial Cable, ttyUSB1) [x]",
+                         f.env.file("dev/ttyUSB0") + " (Other Modem)"}));
+        QCOMPARE(PortNames::PortDevice(f.settings), link);
+        QCOMPARE(AdapterNames::CurrentDevice(PortNames::PortDevice(f.settings)),
+                 f.env.file("dev/ttyUSB1"));
+
+        // Not plugged in: still the choice, under its stored name.
+        QVERIFY(QFile::remove(link));
+        present.clear();
+        QCOMPARE(captions(), QStringList{link + " [x]"});
     }
 
     // The dialog that asks for another serial port shows the menu's words without their

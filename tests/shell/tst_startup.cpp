@@ -1,10 +1,18 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "editors/f_options.h"
+#include "model/channel_types.h"
 #include "shell/com_menu.h"
 #include "shell/f_main.h"
 #include "shell/startup.h"
@@ -18,6 +26,40 @@ class TstStartup : public QObject {
 
     static QString programDir() {
         return QStringLiteral(M2080_SOURCE_DIR) + QStringLiteral("/resources");
+    }
+
+    // m2080config started as the desktop starts it, with the settings folder of the test and
+    // a file name relative to workDir; waits for its end while this program's events run.
+    static int secondStart(const QString& folder, const QString& workDir, const QString& file) {
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("M2080_CONFIG_DIR"), folder);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(environment);
+        second.setWorkingDirectory(workDir);
+        second.start(QStringLiteral(M2080_BIN_DIR "/m2080config"), {file});
+        if (!second.waitForStarted()) return -1;
+        // A box it shows would wait for ever: the test kills it then.
+        if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000)) {
+            second.kill();
+            second.waitForFinished();
+            return -1;
+        }
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+    // The socket file an instance that crashed leaves: bound once, never listened on again.
+    static bool leaveDeadSocket(const QString& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0) return false;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (name.size() >= qsizetype(sizeof(address.sun_path))) return false;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound && QFileInfo(path).exists();
     }
 
   private slots:
@@ -119,6 +161,94 @@ class TstStartup : public QObject {
         M2080Application next(paths, third);
         QVERIFY(next.StartUp());
         QVERIFY(third.shown.isEmpty());
+    }
+
+    // A second start given a file hands it to the running instance and ends quietly; the
+    // running one offers to save its changes first, as File Open does.
+    void secondStartHandsItsFileOver() {
+        TestEnv env;
+        const QString folder = env.file("config");
+        ScriptedPrompter prompter;
+        M2080Application running(AppPaths::inFolder(folder, programDir()), prompter);
+        QVERIFY(running.StartUp());
+        Session& s = running.session();
+        QDir().mkpath(env.file("work"));
+        auto good = newImage();
+        SetChannelType(*good, 0, ChannelType::Water);
+        saveImageFile(*good, env.file("work/good.M80"));
+        SetChannelType(s.image, 3, ChannelType::Timer);
+        s.image.Changed = true;
+
+        // Yes to "save?", then the save dialog cancelled: the changes stay, nothing opens.
+        prompter.answers << Prompter::Answer::Yes;
+        prompter.fileNames << QString();
+        QCOMPARE(secondStart(folder, env.file("work"), QStringLiteral("good.M80")), 0);
+        QTRY_COMPARE(prompter.shown.size(), 2);
+        QCOMPARE(prompter.shown[0].text, s.texts.text(168));
+        QCOMPARE(prompter.shown[1].kind, QStringLiteral("save"));
+        QCOMPARE(s.image.type(3), ChannelType::Timer);
+        QVERIFY(s.image.Changed);
+
+        // No: the file opens, found by its path from where the second start ran.
+        prompter.answers << Prompter::Answer::No;
+        QCOMPARE(secondStart(folder, env.file("work"), QStringLiteral("good.M80")), 0);
+        QTRY_COMPARE(s.image.FileTitle, QStringLiteral("good.M80"));
+        QCOMPARE(s.image.FilePath, env.file("work/good.M80"));
+        QCOMPARE(s.image.type(0), ChannelType::Water);
+        QCOMPARE(s.image.type(3), ChannelType::Blank);
+        QCOMPARE(running.mainWindow()->windowTitle(), QStringLiteral("Halvitron M2080 [good.M80]"));
+        QCOMPARE(prompter.shown.size(), 3);
+        QVERIFY(!prompter.unscripted);
+    }
+
+    // Where nobody takes the file (an instance without the socket, one that hangs) the second
+    // start says the program runs already, as without a file.
+    void fileNobodyTakes() {
+        TestEnv env;
+        const AppPaths paths = AppPaths::inFolder(env.file("config"), programDir());
+        QLockFile held(paths.lockFile);
+        QVERIFY(held.tryLock(0));
+        ScriptedPrompter prompter;
+        M2080Application second(paths, prompter);
+        QVERIFY(!second.StartUp(env.file("some.M80")));
+        QVERIFY(!second.handedOver());
+        QCOMPARE(prompter.messages(), QStringList{QStringLiteral("Application already running")});
+    }
+
+    // A double-click on two files: the second start finds the lock taken before the first
+    // listens, and asks again until it does.
+    void secondStartWhileTheFirstIsStarting() {
+        TestEnv env;
+        const QString folder = env.file("config");
+        const AppPaths paths = AppPaths::inFolder(folder, programDir());
+        QLockFile held(paths.lockFile);
+        QVERIFY(held.tryLock(0));
+        InstanceChannel channel;
+        QSignalSpy received(&channel, &InstanceChannel::pathReceived);
+        QTimer::singleShot(500, &channel, [&] { QVERIFY(channel.listen(paths.socketName)); });
+        QCOMPARE(secondStart(folder, env.dir.path(), QStringLiteral("two.M80")), 0);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0][0].toString(), env.file("two.M80"));
+    }
+
+    // A crashed instance leaves its socket behind: the next start listens all the same.
+    void socketOfACrashedInstance() {
+        TestEnv env;
+        const QString folder = env.file("config");
+        const AppPaths paths = AppPaths::inFolder(folder, programDir());
+        QVERIFY(leaveDeadSocket(paths.socketName));
+        ScriptedPrompter prompter;
+        M2080Application running(paths, prompter);
+        QVERIFY(running.StartUp());
+        QVERIFY(prompter.shown.isEmpty());
+
+        const QString file = env.file("good.M80");
+        auto good = newImage();
+        SetChannelType(*good, 0, ChannelType::Smoke);
+        saveImageFile(*good, file);
+        QCOMPARE(secondStart(folder, env.dir.path(), file), 0);
+        QTRY_COMPARE(running.session().image.type(0), ChannelType::Smoke);
+        QVERIFY(prompter.shown.isEmpty());
     }
 
     // A start that crashed before naming itself in the lock file leaves it empty: an old empty
