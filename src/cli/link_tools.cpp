@@ -3,6 +3,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/receipt_tools.h"
 #include "cli/transfer_tools.h"
 #include "link/write_stream.h"
 
@@ -55,6 +56,7 @@ const std::vector<Command>& LinkCommandsTable() {
          runRecords},
         {"write", TransferTools::WriteUsage, TransferTools::WriteHelp, TransferTools::runWrite},
         {"read", TransferTools::ReadUsage, TransferTools::ReadHelp, TransferTools::runRead},
+        {"receipts", ReceiptTools::Usage, ReceiptTools::Help, ReceiptTools::run},
     };
     return table;
 }

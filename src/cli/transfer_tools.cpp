@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "cli/cli_support.h"
+#include "cli/receipt_tools.h"
 #include "files/config_file.h"
 #include "files/team_texts.h"
+#include "files/write_receipts.h"
 #include "link/port_names.h"
 #include "link/serial_transfer.h"
 #include "link/transfer_rules.h"
@@ -19,7 +21,12 @@ const char WriteHelp[] =
     "/dev/ttyUSB0) as File Write does: the records at 9600 baud, the module clock from the PC\n"
     "clock, then the module's verdict. The display captions and SMS alarm texts come from the\n"
     "language file (English by default). Progress goes to standard error.\n"
-    "Exit 0 only when the module answered verdict 0; 1 for any other outcome.";
+    "--verify reads the module back after verdict 0 and compares what it holds with what was\n"
+    "sent; every difference is printed and the write counts as failed.\n"
+    "After a successful write a receipt is kept (see m2080ctl receipts); one that cannot be\n"
+    "kept is a warning.\n"
+    "Exit 0 only when the module answered verdict 0 (and, with --verify, holds what was\n"
+    "written); 1 for any other outcome.";
 
 const char ReadHelp[] =
     "Reads the configuration from the module on PORT (1, 2 or a device path) as File Read does\n"
@@ -134,7 +141,8 @@ QString hex4(int value) {
 }  // namespace
 
 int runWrite(const QStringList& argv) {
-    const Args args = parseArgs(argv, {QStringLiteral("--port"), QStringLiteral("--lang")}, {});
+    const Args args = parseArgs(argv, {QStringLiteral("--port"), QStringLiteral("--lang")},
+                                {QStringLiteral("--verify")});
     const auto port = portOption(args);
     if (!args.error.isEmpty() || args.positional.size() != 1 || !port) {
         err(!args.error.isEmpty() ? args.error
@@ -151,10 +159,24 @@ int runWrite(const QStringList& argv) {
     StderrPrompter prompter;
     SerialTransfer transfer(*image, texts, prompter);
     transfer.setPortName(*port);
+    transfer.setVerifyAfterWrite(args.flag(QStringLiteral("--verify")));
+    const auto clockBefore = WriteReceipts::clockBytesOf(*image);
     const TransferResult r = run(transfer, true, prompter, texts);
+    if (r.notConfirmed) {
+        err(QStringLiteral("The module accepted the write (verdict 0), but it is not confirmed: ") +
+            r.detail + QLatin1Char('.'));
+        for (const Difference& d : r.differences) out(d.text);
+        return Failed;
+    }
     switch (r.text) {
         case TransferText::WriteDone:
-            err(QStringLiteral("Written: the module accepted the configuration (verdict 0)."));
+            err(r.verified ? QStringLiteral("Written and verified: the module holds the "
+                                            "configuration as written (firmware %1).")
+                                 .arg(hex4(r.firmware))
+                           : QStringLiteral(
+                                 "Written: the module accepted the configuration (verdict 0)."));
+            // The image now holds what went out: derived bytes and clock included.
+            ReceiptTools::keepAfterWrite(*image, clockBefore, r, *port, args.positional[0]);
             return Ok;
         case TransferText::CommunicationError:
             err(QStringLiteral("Communication error: ") + r.detail);

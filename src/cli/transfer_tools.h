@@ -7,7 +7,7 @@
 
 // m2080ctl write and read: File Write and File Read over a serial port, without a window.
 namespace TransferTools {
-inline constexpr char WriteUsage[] = "write FILE --port PORT [--lang LANGUAGEFILE]";
+inline constexpr char WriteUsage[] = "write FILE --port PORT [--verify] [--lang LANGUAGEFILE]";
 extern const char WriteHelp[];
 int runWrite(const QStringList& args);
 

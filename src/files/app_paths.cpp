@@ -22,13 +22,16 @@ AppPaths AppPaths::standard() {
     if (runtime.isEmpty()) runtime = QDir::tempPath();
     paths.lockFile = runtime + QStringLiteral("/m2080config.lock");
     paths.socketName = socketBeside(paths.lockFile);
+    paths.dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                    QStringLiteral("/VEXOM2080");
     return paths;
 }
 
 AppPaths AppPaths::inFolder(const QString& folder, const QString& programDir) {
     QDir().mkpath(folder);
     const QString lock = folder + QStringLiteral("/m2080config.lock");
-    return {programDir, folder + QStringLiteral("/VEXOM2080.ini"), lock, socketBeside(lock)};
+    return {programDir, folder + QStringLiteral("/VEXOM2080.ini"), lock, socketBeside(lock),
+            folder};
 }
 
 QString AppPaths::socketBeside(const QString& lockFile) {

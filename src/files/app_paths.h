@@ -9,9 +9,10 @@ struct AppPaths {
     QString settingsFile;  // the per-user settings store (INI)
     QString lockFile;      // the single-instance lock
     QString socketName;    // where the running instance takes files a second start names
+    QString dataDir;       // the user's own files the program keeps (receipts of writes)
 
     // Beside the executable when a Language folder is there (a build tree or a portable
-    // copy), else the installed data folder. M2080_CONFIG_DIR moves settings and lock.
+    // copy), else the installed data folder. M2080_CONFIG_DIR moves settings, lock and data.
     static AppPaths standard();
     static AppPaths inFolder(const QString& folder, const QString& programDir);
     static QString findProgramDir();

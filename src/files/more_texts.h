@@ -43,6 +43,24 @@ inline constexpr int NoDifferences = 1024;
 inline constexpr int NoneInGroup = 1025;
 inline constexpr int LeftOutOfModuleCompare = 1026;
 inline constexpr int ShowSecrets = 1027;
+// Verify after write and write receipts: 1040..1069
+inline constexpr int NotKept = 1040;
+inline constexpr int NotReadBack = 1041;
+inline constexpr int WriteVerified = 1042;
+inline constexpr int VerifyAfterWrite = 1043;
+inline constexpr int WriteHistoryMenu = 1044;
+inline constexpr int WriteHistory = 1045;
+inline constexpr int ReceiptNotKept = 1046;
+inline constexpr int ReceiptWritten = 1047;
+inline constexpr int ReceiptPort = 1049;
+inline constexpr int ReceiptFirmware = 1050;
+inline constexpr int ReceiptFile = 1051;
+inline constexpr int AllDevices = 1052;
+inline constexpr int OpenReceipt = 1053;
+inline constexpr int CompareReceipt = 1054;
+inline constexpr int HistoryClose = 1056;
+inline constexpr int ReceiptUnreadable = 1057;
+inline constexpr int NoReceipts = 1058;
 // Configuration check: 1070..
 inline constexpr int CheckConfiguration = 1070;
 inline constexpr int CheckError = 1071;

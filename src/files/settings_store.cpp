@@ -55,6 +55,7 @@ AppSettings AppSettings::read(const SettingsStore& store, const QString& program
     s.ComPortName = store.value(QStringLiteral("ComPortName"));
     s.Startup = store.value(QStringLiteral("Startup"), programDir);
     s.Author = store.value(QStringLiteral("Author"));
+    s.VerifyAfterWrite = boundedNumber(store.value(QStringLiteral("VerifyAfterWrite")), 0, 1, 0);
     return s;
 }
 
@@ -96,4 +97,8 @@ void AppSettings::storeLanguages(SettingsStore& store) const {
 void AppSettings::storeComPort(SettingsStore& store) const {
     store.setValue(QStringLiteral("ComPortUsing"), QString::number(ComPort));
     store.setValue(QStringLiteral("ComPortName"), ComPortName);
+}
+
+void AppSettings::storeVerifyAfterWrite(SettingsStore& store) const {
+    store.setValue(QStringLiteral("VerifyAfterWrite"), QString::number(VerifyAfterWrite ? 1 : 0));
 }

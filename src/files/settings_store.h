@@ -30,6 +30,10 @@ struct AppSettings {
     QString ComPortName;  // a device path chosen instead of ComPort; empty: use ComPort
     QString Startup;
     QString Author;
+    bool VerifyAfterWrite = false;  // File > Verify after write
+    // The user's data folder, where receipts of writes are kept; set at start, not stored.
+    // Empty: no receipts are kept.
+    QString DataDir;
 
     // Reads every key; a damaged number falls back to its default.
     static AppSettings read(const SettingsStore& store, const QString& programDir);
@@ -44,4 +48,5 @@ struct AppSettings {
     void storeRecentFiles(SettingsStore& store) const;
     void storeLanguages(SettingsStore& store) const;
     void storeComPort(SettingsStore& store) const;
+    void storeVerifyAfterWrite(SettingsStore& store) const;
 };

@@ -8,6 +8,7 @@
 #include "link/transfer_rules.h"
 #include "link/transfer_texts.h"
 #include "link/write_stream.h"
+#include "link/write_verify.h"
 
 namespace {
 constexpr char RxBufferFull[] = "Rx buffer full";
@@ -64,6 +65,7 @@ SerialTransfer::~SerialTransfer() {
 SerialTransfer::State SerialTransfer::state() const {
     if (confirming_) return State::Confirming;
     if (!active_) return State::Idle;
+    if (verifying_) return State::Verifying;
     if (mode_ == Mode::Write) {
         switch (writer_.phase()) {
             case TransferWriter::Phase::Sending:
@@ -87,21 +89,22 @@ SerialTransfer::State SerialTransfer::state() const {
 }
 
 bool SerialTransfer::TimedOut() const {
-    return mode_ == Mode::Write ? writer_.timedOut() : reader_.timedOut();
+    return mode_ == Mode::Write && !verifying_ ? writer_.timedOut() : reader_.timedOut();
 }
 
 qint64 SerialTransfer::charsSent() const {
-    return mode_ == Mode::Write ? writer_.charsSent() : reader_.charsSent();
+    return mode_ == Mode::Write && !verifying_ ? writer_.charsSent() : reader_.charsSent();
 }
 
 qint64 SerialTransfer::charsReceived() const {
-    return mode_ == Mode::Write ? writer_.charsReceived() : reader_.charsReceived();
+    return mode_ == Mode::Write && !verifying_ ? writer_.charsReceived() : reader_.charsReceived();
 }
 
 void SerialTransfer::beginTransfer(Mode mode) {
     mode_ = mode;
     active_ = true;  // running from here on
     confirming_ = false;
+    verifying_ = false;
     result_ = TransferResult{};
     result_.mode = mode;
     shownMaximum_ = -1;
@@ -132,6 +135,7 @@ void SerialTransfer::finish(TransferResult result) {
     port_->close();
     active_ = false;
     confirming_ = false;
+    verifying_ = false;
     result_ = std::move(result);
     emit finished(result_);
 }
@@ -153,7 +157,7 @@ void SerialTransfer::cancel() {
         declineNewerFirmware();
         return;
     }
-    if (mode_ == Mode::Write)
+    if (mode_ == Mode::Write && !verifying_)
         writer_.cancel();
     else
         reader_.cancel();
@@ -223,7 +227,15 @@ bool SerialTransfer::Serial_Read() {
 
 void SerialTransfer::unitEnded() {
     port_->close();
+    if (verifying_) {
+        endVerifying();
+        return;
+    }
     if (mode_ == Mode::Write) {
+        if (verify_ && writer_.result().success) {
+            startVerifying();
+            return;
+        }
         finish(writer_.result());
         return;
     }
@@ -281,4 +293,56 @@ void SerialTransfer::takeRead(int firmware) {
         r.note = texts_.text(TeamText::HolidaysCleared);
     }
     finish(r);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Verify after write
+
+void SerialTransfer::startVerifying() {
+    written_ = writer_.result();
+    verifying_ = true;
+    emitStatus(TransferText::Reading);
+    if (!port_->open(portName_) || !reader_.start()) {
+        verifyFailed(written_, QStringLiteral("%1: %2").arg(portName_, port_->errorString()));
+        return;
+    }
+    emitProgressRange(ReadProgressMaximum);
+    emitProgress(0);
+}
+
+void SerialTransfer::endVerifying() {
+    if (!reader_.complete()) {
+        verifyFailed(written_, QStringLiteral("the module could not be read back: ") +
+                                   reader_.result().detail);
+        return;
+    }
+    TransferResult r = written_;
+    r.firmware = reader_.result().firmware;
+    r.differences = WrittenButNotKept(writer_.stream(), reader_.memory(), texts_);
+    if (!r.differences.empty()) {
+        const QString detail =
+            QStringLiteral("the module read back differs from what was written in %1")
+                .arg(r.differences.size() == 1
+                         ? QStringLiteral("one place")
+                         : QStringLiteral("%1 places").arg(r.differences.size()));
+        verifyFailed(std::move(r), detail);
+        return;
+    }
+    r.verified = true;
+    r.note = texts_.more(MoreText::WriteVerified);
+    finish(std::move(r));
+}
+
+// Verdict 0 but not confirmed: a failed write, to be written again.
+void SerialTransfer::verifyFailed(TransferResult result, const QString& detail) {
+    result.success = false;
+    result.notConfirmed = true;
+    result.text = result.differences.empty() ? MoreText::NotReadBack : MoreText::NotKept;
+    result.note.clear();
+    result.detail = detail;
+    result.transferDone = false;
+    result.offerRetry = true;
+    result.cancelEnabled = true;
+    if (port_->isOpen()) port_->clearOutput();
+    finish(std::move(result));
 }

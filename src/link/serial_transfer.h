@@ -31,6 +31,7 @@ class SerialTransfer : public QObject {
         Receiving,   // read: records coming in
         Evaluating,  // a result is being worked out
         Confirming,  // read: complete; waiting for the caller to accept newer firmware or not
+        Verifying,   // write: verdict 0 taken; reading the module back to compare
     };
 
     static constexpr int LineBaud = TransferWriter::LineBaud;
@@ -54,6 +55,11 @@ class SerialTransfer : public QObject {
     // as the port has written the previous one, for lines faster than any module's.
     void setPaceBaud(int baud) { writer_.setPaceBaud(baud); }
     int paceBaud() const { return writer_.paceBaud(); }
+    // After a write's verdict 0, read the module back and compare what it keeps with what was
+    // sent; anything missing turns the write into a failed one. The open image is not touched
+    // by that read.
+    void setVerifyAfterWrite(bool on) { verify_ = on; }
+    bool verifyAfterWrite() const { return verify_; }
 
     // Start a write or a read. False when it ended at once (a port that cannot be opened, a
     // derived byte that does not fit, a transfer already running); finished() has been
@@ -104,6 +110,9 @@ class SerialTransfer : public QObject {
     bool failAtOnce(TransferResult result);
     void unitEnded();
     void takeRead(int firmware);
+    void startVerifying();
+    void endVerifying();
+    void verifyFailed(TransferResult result, const QString& detail);
     void refreshClockRecord();
     void emitStatus(int text);
     void emitProgressRange(int maximum);
@@ -123,6 +132,9 @@ class SerialTransfer : public QObject {
     Mode mode_ = Mode::Write;
     bool active_ = false;
     bool confirming_ = false;
+    bool verify_ = false;
+    bool verifying_ = false;
+    TransferResult written_;  // the write's own outcome while it is verified
     TransferResult result_;
     int shownMaximum_ = -1;
     int shownProgress_ = -1;

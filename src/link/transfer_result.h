@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "files/config_diff.h"
 
 // How a write or a read ended, and what the serial dialog shows for it.
 struct TransferResult {
@@ -21,6 +24,13 @@ struct TransferResult {
     QString detail;  // what happened, in English, for the command line
     QString note;    // shown under the status text, in the user's language; may be empty
     bool holidaysCleared = false;  // read: holiday periods 9..16 were set and are now empty
+    // write with verification: the module was read back (firmware then holds its version)
+    // and held everything as written.
+    bool verified = false;
+    // write with verification: verdict 0, but the read back differed or could not be made;
+    // the write counts as failed.
+    bool notConfirmed = false;
+    std::vector<Difference> differences;  // what the module does not hold as written
 };
 
 // What the writer and the reader report while they run, to whoever shows it.

@@ -20,6 +20,7 @@
 #include "shell/com_menu.h"
 #include "shell/compare_window.h"
 #include "shell/emulator_process.h"
+#include "shell/frm_write_history.h"
 #include "shell/grid_cell.h"
 #include "shell/grid_navigation.h"
 #include "shell/main_geometry.h"
@@ -50,6 +51,11 @@ F_main::F_main(Session& session, QWidget* parent)
     };
     openReportPreview = [this](ReportKind kind) { OpenReportPreview(session_, kind, this); };
     readModuleInto = [this](ConfigImage& image) { return ReadModuleInto(session_, image, this); };
+    openWriteHistory = [this] {
+        FrmWriteHistory history(session_, this);
+        history.openReceipt = [this](const WriteReceipt& r) { return openReceipt(r); };
+        history.exec();
+    };
 
     grid_ = new ChannelGrid(this);
     setCentralWidget(grid_);
@@ -73,6 +79,10 @@ F_main::F_main(Session& session, QWidget* parent)
     connect(m.M_File_Read, &QAction::triggered, this, &F_main::M_File_Read_Click);
     connect(m.M_File_CompareFile, &QAction::triggered, this, &F_main::M_File_CompareFile_Click);
     connect(m.M_File_CompareModule, &QAction::triggered, this, &F_main::M_File_CompareModule_Click);
+    m.M_File_VerifyAfterWrite->setChecked(session_.settings.VerifyAfterWrite);
+    connect(m.M_File_VerifyAfterWrite, &QAction::triggered, this,
+            &F_main::M_File_VerifyAfterWrite_Click);
+    connect(m.M_File_WriteHistory, &QAction::triggered, this, &F_main::M_File_WriteHistory_Click);
     connect(m.M_File_Exit, &QAction::triggered, this, &F_main::M_File_Exit_Click);
     connect(m.M_Print_ChList, &QAction::triggered, this, &F_main::M_Print_ChList_Click);
     connect(m.M_Print_Master, &QAction::triggered, this, &F_main::M_Print_Master_Click);
@@ -482,6 +492,32 @@ void F_main::M_File_Read_Click() {
     if (openSerialDialog) openSerialDialog(TransferResult::Mode::Read);
     // After a read the image, its title "Upload" and its settings are new.
     showReadConfiguration();
+}
+
+void F_main::M_File_VerifyAfterWrite_Click(bool on) {
+    session_.settings.VerifyAfterWrite = on;
+    session_.settings.storeVerifyAfterWrite(session_.store);
+    session_.store.sync();
+}
+
+void F_main::M_File_WriteHistory_Click() {
+    if (openWriteHistory) openWriteHistory();
+}
+
+bool F_main::openReceipt(const WriteReceipt& receipt) {
+    if (!files_.OfferSave(168)) {
+        refreshCaption();
+        return false;
+    }
+    const bool opened = files_.OpenPath(receipt.configPath);
+    if (opened) {
+        // Like a configuration read from a module: Save asks where to keep it.
+        image_.FileTitle = QStringLiteral("Upload");
+        afterLoad();
+    }
+    refreshCaption();
+    refreshRecentFiles();
+    return opened;
 }
 
 void F_main::showReadConfiguration() {

@@ -10,6 +10,7 @@
 #include "files/config_diff.h"
 #include "files/file_commands.h"
 #include "files/session.h"
+#include "files/write_receipts.h"
 #include "link/serial_transfer.h"
 #include "model/image_history.h"
 #include "print/reports.h"
@@ -48,6 +49,8 @@ class F_main : public QMainWindow {
 
     // File Write / Read open the serial dialog through this (tests record the call instead).
     std::function<void(TransferResult::Mode)> openSerialDialog;
+    // File > Write history opens its window through this (tests record the call instead).
+    std::function<void()> openWriteHistory;
     // File > Print opens a report's preview through this (tests record the call instead).
     std::function<void(ReportKind)> openReportPreview;
     // Compare with module reads the module into the image through this, as File Read does;
@@ -76,6 +79,11 @@ class F_main : public QMainWindow {
     void M_File_SaveAs_Click();
     void M_File_Write_Click();
     void M_File_Read_Click();
+    void M_File_VerifyAfterWrite_Click(bool on);
+    void M_File_WriteHistory_Click();
+    // Takes a write receipt as the open configuration, as File Open takes a file; Save then
+    // asks for a name, so the receipt itself is never overwritten.
+    bool openReceipt(const WriteReceipt& receipt);
     // The grid and the options window show the image a read has just taken over.
     void showReadConfiguration();
     void M_File_CompareFile_Click();

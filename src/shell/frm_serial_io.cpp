@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,6 +16,7 @@
 namespace {
 // Wide enough for the longest status text on two lines.
 constexpr int DialogWidth = 360;
+constexpr int DifferenceListHelp = 1940;
 }  // namespace
 
 FrmSerialIO::FrmSerialIO(Session& session, Mode mode, QWidget* parent, ConfigImage* target)
@@ -44,6 +47,15 @@ FrmSerialIO::FrmSerialIO(Session& session, Mode mode, QWidget* parent, ConfigIma
     Cmd_ok->setDefault(true);
     Cmd_cancel = new QPushButton(this);
     Cmd_cancel->setObjectName(QStringLiteral("Cmd_cancel"));
+    DifferenceList = new QListWidget(this);
+    DifferenceList->setObjectName(QStringLiteral("DifferenceList"));
+    DifferenceList->hide();
+    auto* listHelp = new QShortcut(QKeySequence(Qt::Key_F1), DifferenceList, nullptr, nullptr,
+                                   Qt::WidgetShortcut);
+    connect(listHelp, &QShortcut::activated, this, [this] {
+        const HelpBox help = ShowHelp(session_.texts, DifferenceListHelp, windowTitle());
+        session_.prompter.message(help.text, help.title, Prompter::Icon::None);
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -52,6 +64,7 @@ FrmSerialIO::FrmSerialIO(Session& session, Mode mode, QWidget* parent, ConfigIma
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(ProgressBar1);
+    layout->addWidget(DifferenceList);
     layout->addLayout(buttons);
     resize(DialogWidth, sizeHint().height());
 
@@ -94,6 +107,11 @@ QString FrmSerialIO::buttonCaption(int text) const {
     return QStringLiteral("&") + session_.texts.text(text);
 }
 
+// The status of a verified write comes from the companion texts.
+QString FrmSerialIO::statusText(int text) const {
+    return text >= MoreText::First ? session_.texts.more(text) : session_.texts.text(text);
+}
+
 void FrmSerialIO::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!activated_) {
@@ -118,6 +136,8 @@ void FrmSerialIO::Cmd_ok_Click() {
     transfer_.setPortName(PortNames::PortDevice(session_.settings));
     Cmd_ok->setEnabled(false);
     if (mode_ == Mode::Write) {
+        transfer_.setVerifyAfterWrite(session_.settings.VerifyAfterWrite);
+        clockBefore_ = WriteReceipts::clockBytesOf(session_.image);
         transfer_.Serial_write();
     } else {
         Label1->setText(session_.texts.text(TransferText::Reading));
@@ -152,6 +172,7 @@ void FrmSerialIO::onStarted(TransferResult::Mode mode) {
     Cmd_ok->setEnabled(false);
     Cmd_ok->setText(buttonCaption(TransferText::OkButton));
     if (mode == TransferResult::Mode::Read) Cmd_cancel->setEnabled(false);
+    showDifferences({});
     ProgressBar1->setValue(0);
     ProgressBar1->show();
 }
@@ -165,17 +186,47 @@ void FrmSerialIO::onFinished(const TransferResult& result) {
     reported_ = true;
     succeeded_ = result.success;
     TransferDone_ = result.transferDone;
-    QString status = session_.texts.text(result.text);
+    QString status = statusText(result.text);
     // Cleared holiday periods concern an image that replaces the open one, not one read aside.
     if (!result.note.isEmpty() && !(readsAside_ && result.holidaysCleared))
         status += QLatin1Char('\n') + result.note;
     Label1->setText(status);
     if (result.mode == TransferResult::Mode::Write) ProgressBar1->hide();
+    showDifferences(result.differences);
     if (result.offerRetry) Cmd_ok->setText(buttonCaption(TransferText::RetryButton));
     Cmd_ok->setEnabled(true);
     Cmd_cancel->setEnabled(result.cancelEnabled);
     Cmd_ok->setFocus();
     if (result.mode == TransferResult::Mode::Read && result.success) emit readCompleted();
+    if (result.mode == TransferResult::Mode::Write && result.success) keepReceipt(result);
+}
+
+void FrmSerialIO::showDifferences(const std::vector<Difference>& differences) {
+    DifferenceList->clear();
+    for (const Difference& d : differences) DifferenceList->addItem(d.text);
+    DifferenceList->setVisible(!differences.empty());
+    if (!differences.empty()) resize(width(), sizeHint().height());
+}
+
+// A receipt that cannot be kept is told after the success, which it does not undo.
+void FrmSerialIO::keepReceipt(const TransferResult& result) {
+    receipt_ = WriteReceipt{};
+    if (session_.settings.DataDir.isEmpty()) return;
+    receipt_.written = receiptClock();
+    receipt_.port = transfer_.portName();
+    receipt_.firmware = result.firmware;
+    receipt_.file = session_.image.FilePath;
+    const QString folder = WriteReceipts::folderIn(session_.settings.DataDir);
+    QString error;
+    if (WriteReceipts::keep(folder, session_.image, clockBefore_, receipt_, &error)) return;
+    receipt_ = WriteReceipt{};
+    const QString text = session_.texts.more(MoreText::ReceiptNotKept).arg(folder, error);
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            session_.prompter.message(text, session_.texts.text(6), Prompter::Icon::Warning);
+        },
+        Qt::QueuedConnection);
 }
 
 // A module newer than this program: its configuration is taken only when the user says so.

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
+#include <functional>
 
 #include "files/session.h"
+#include "files/write_receipts.h"
 #include "link/serial_transfer.h"
 
 class QLabel;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 
@@ -45,6 +49,13 @@ class FrmSerialIO : public QDialog {
     QProgressBar* ProgressBar1;
     QPushButton* Cmd_ok;
     QPushButton* Cmd_cancel;
+    // What the module does not hold as written, after a verified write that failed.
+    QListWidget* DifferenceList;
+
+    // The time a receipt of a good write is stamped with.
+    std::function<QDateTime()> receiptClock = [] { return QDateTime::currentDateTime(); };
+    // The receipt kept after the last good write; empty paths when none was kept.
+    const WriteReceipt& receipt() const { return receipt_; }
 
     void Cmd_ok_Click();
     void Cmd_cancel_Click();
@@ -68,6 +79,9 @@ class FrmSerialIO : public QDialog {
     void onFinished(const TransferResult& result);
     void askNewerFirmware();
     QString buttonCaption(int text) const;
+    QString statusText(int text) const;
+    void showDifferences(const std::vector<Difference>& differences);
+    void keepReceipt(const TransferResult& result);
     void restoreCursor();
 
     Session& session_;
@@ -79,4 +93,6 @@ class FrmSerialIO : public QDialog {
     bool reported_ = false;
     bool cursorSet_ = false;
     bool readsAside_ = false;
+    WriteReceipts::ClockBytes clockBefore_{};
+    WriteReceipt receipt_;
 };

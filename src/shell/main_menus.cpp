@@ -49,6 +49,9 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner) : QObject(owner) {
     M_File_Read = item(M_File, "M_File_Read", "&Read R770");
     M_File_CompareFile = item(M_File, "M_File_CompareFile", "Compare with file...");
     M_File_CompareModule = item(M_File, "M_File_CompareModule", "Compare with module");
+    M_File_VerifyAfterWrite = item(M_File, "M_File_VerifyAfterWrite", "&Verify after write");
+    M_File_VerifyAfterWrite->setCheckable(true);
+    M_File_WriteHistory = item(M_File, "M_File_WriteHistory", "Write &history...");
     M_File->addSeparator()->setObjectName(QStringLiteral("M_sep2"));
     MnuPrint = submenu(M_File, "MnuPrint", "&Print");
     M_Print_ChList = item(MnuPrint, "M_Print_ChList", "Channel Listning");
@@ -130,6 +133,8 @@ void MainMenus::applyTexts(const LanguageTable& t, const ShortcutLetters& letter
     M_File_Read->setText(ctrl(5, Shortcut::Read));
     M_File_CompareFile->setText(t.more(MoreText::CompareWithFile));
     M_File_CompareModule->setText(t.more(MoreText::CompareWithModule));
+    M_File_VerifyAfterWrite->setText(t.more(MoreText::VerifyAfterWrite));
+    M_File_WriteHistory->setText(t.more(MoreText::WriteHistoryMenu));
     MnuPrint->setTitle(t.text(13));
     M_Print_ChList->setText(t.text(259));
     M_Print_Master->setText(t.text(260));

@@ -32,6 +32,8 @@ class MainMenus : public QObject {
     QAction* M_File_Read;
     QAction* M_File_CompareFile;
     QAction* M_File_CompareModule;
+    QAction* M_File_VerifyAfterWrite;  // checkable
+    QAction* M_File_WriteHistory;
     QMenu* MnuPrint;
     QAction* M_Print_ChList;
     QAction* M_Print_Master;

@@ -71,6 +71,7 @@ bool M2080Application::takeOverEmptyLock() {
 bool M2080Application::StartUp(const QString& fileToOpen) {
     const QString& programDir = paths_.programDir;
     settings_ = AppSettings::read(store_, programDir);
+    settings_.DataDir = paths_.dataDir;
     if (settings_.needsFirstRunReset()) settings_.resetFirstRun(store_, programDir);
 
     if (!lock_.tryLock(0) && !(takeOverEmptyLock() && lock_.tryLock(0))) {

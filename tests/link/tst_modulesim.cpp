@@ -272,6 +272,23 @@ class TstModuleSim : public QObject {
         QCOMPARE(sim.receive(1), Good);
     }
 
+    void dropRecord() {
+        Sim sim({"--drop-record", "2"});
+        QVERIFY(sim.open());
+        for (std::uint8_t write = 0; write < 2; ++write) {
+            // Every record is taken and the write answered as good ...
+            QVERIFY(sim.send(record(0x0100, {std::uint8_t(1 + write)}) +
+                             record(0x0120 + write, {2}) + record(0x0140, {3}) +
+                             HexRecord::EndRecord));
+            QCOMPARE(sim.receive(1), Good);
+        }
+        // ... but the second of each is not kept.
+        const ReadAnswer answer = readMemory(sim);
+        QCOMPARE(answer.memory.mid(0x0100, 1) + answer.memory.mid(0x0120, 2) +
+                     answer.memory.mid(0x0140, 1),
+                 QByteArray::fromHex("02000003"));
+    }
+
     void silent() {
         Sim sim({"--silent"});
         QVERIFY(sim.open());
@@ -365,6 +382,7 @@ class TstModuleSim : public QObject {
         QTest::newRow("firmware not a number") << QStringList{"--firmware", "v3"};
         QTest::newRow("record 0") << QStringList{"--corrupt-record", "0"};
         QTest::newRow("negative record") << QStringList{"--interrupt-after", "-1"};
+        QTest::newRow("drop record 0") << QStringList{"--drop-record", "0"};
         QTest::newRow("no such device") << QStringList{"--device", "/nonexistent/ttyX"};
         QTest::newRow("device that is no terminal") << QStringList{"--device", "/dev/null"};
         QTest::newRow("memory file of another size") << QStringList{"--memory", "@short"};

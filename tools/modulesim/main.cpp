@@ -50,7 +50,8 @@ int main(int argc, char* argv[]) {
                            .corruptRecord = options.corruptRecord,
                            .noEnd = options.noEnd,
                            .noise = options.noise,
-                           .interruptAfter = options.interruptAfter},
+                           .interruptAfter = options.interruptAfter,
+                           .dropRecord = options.dropRecord},
                           options.verbose);
     QObject::connect(&serial, &SerialLine::received, &module, &ModuleEmulator::receive);
     QObject::connect(&module, &ModuleEmulator::send, &serial, &SerialLine::send);

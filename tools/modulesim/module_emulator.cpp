@@ -55,6 +55,8 @@ void ModuleEmulator::onRecord(const RecordDecoder::Event& record) {
         fault(BadType);
     else if (!ModuleMemory::fits(record.address, record.data.size()))
         fault(BadAddress);
+    else if (writeRecords_ == faults_.dropRecord)
+        say(QStringLiteral("record %1 of the write dropped").arg(writeRecords_));
     else if (!interrupted_) {
         memory_.store(record.address, record.data);
         ++writeStored_;

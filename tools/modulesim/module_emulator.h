@@ -18,6 +18,7 @@ class ModuleEmulator : public QObject {
         bool noEnd = false;
         bool noise = false;
         int interruptAfter = 0;  // Nth record of each write, from 1; 0 none
+        int dropRecord = 0;      // Nth data record of each write acknowledged, not stored; 0 none
     };
     // Verdicts of a write.
     static constexpr char Good = '0';

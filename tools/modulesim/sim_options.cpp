@@ -60,8 +60,13 @@ SimOptionsResult ParseSimOptions(const QStringList& arguments) {
                        "store nothing more of it and leave its end record "
                        "unanswered."),
         QStringLiteral("N"));
-    parser.addOptions(
-        {device, memory, firmware, baudPace, verbose, silent, corrupt, noEnd, noise, interrupt});
+    const QCommandLineOption drop(
+        QStringLiteral("drop-record"),
+        QStringLiteral("Fault: take the Nth data record of every write as usual but do not "
+                       "store it; the write is still answered with verdict 0."),
+        QStringLiteral("N"));
+    parser.addOptions({device, memory, firmware, baudPace, verbose, silent, corrupt, noEnd, noise,
+                       interrupt, drop});
 
     SimOptionsResult result;
     auto usageError = [&](const QString& text) {
@@ -101,6 +106,8 @@ SimOptionsResult ParseSimOptions(const QStringList& arguments) {
         return usageError(QStringLiteral("--corrupt-record wants a record number from 1 up"));
     if (parser.isSet(interrupt) && !parseCount(parser.value(interrupt), options.interruptAfter))
         return usageError(QStringLiteral("--interrupt-after wants a record number from 1 up"));
+    if (parser.isSet(drop) && !parseCount(parser.value(drop), options.dropRecord))
+        return usageError(QStringLiteral("--drop-record wants a record number from 1 up"));
     options.baudPace = parser.isSet(baudPace);
     options.verbose = parser.isSet(verbose);
     options.silent = parser.isSet(silent);

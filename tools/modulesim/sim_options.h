@@ -20,6 +20,7 @@ struct SimOptions {
     bool noise = false;  // a read answer has blank lines and noise between and after its records
     int interruptAfter =
         0;  // after the Nth record of every write: "1" BEL CR LF, end record unanswered
+    int dropRecord = 0;  // the Nth data record of every write is acknowledged but not stored
 };
 
 struct SimOptionsResult {
