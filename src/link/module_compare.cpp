@@ -1,30 +1,32 @@
 #include "link/module_compare.h"
 
 #include <QDateTime>
-#include <memory>
 #include <variant>
 
 #include "link/record_parser.h"
 #include "link/transfer_rules.h"
-#include "link/write_stream.h"
 
-namespace {
-// The image a read gives of memory after stream has been written onto it.
-std::unique_ptr<ConfigImage> ReadAfterWrite(
-    const ConfigImage& read, const WriteStream& stream,
-    const std::array<std::uint8_t, MemoryMap::Size>& memory) {
-    auto image = std::make_unique<ConfigImage>(read);
+TransferReader::Memory MemoryAfterWrite(const TransferReader::Memory& memory,
+                                        const WriteStream& stream) {
+    TransferReader::Memory after = memory;
+    RecordParser overlay(after);
+    for (const StreamRecord& record : stream.records) {
+        if (record.phase == EndRecordPhase) continue;
+        for (const char c : record.bytes) overlay.Put_to_MemMap(c);
+    }
+    return after;
+}
+
+std::unique_ptr<ConfigImage> UnpackedAsRead(const TransferReader::Memory& memory,
+                                            bool olderModule) {
+    auto image = std::make_unique<ConfigImage>();
     image->MemMap = memory;
-    RecordParser parser(image->MemMap);
-    for (const char c : stream.allBytes()) parser.Put_to_MemMap(c);
     MemMapToConfig(*image);
-    if (ModuleFirmware::Classify(ModuleFirmware::Version(read.MemMap)) ==
-        ModuleFirmware::Check::Older)
-        ModuleFirmware::ClearSettingsUnknownToOlder(*image);
-    ClearUnreadHolidayPeriods(*image);
+    if (olderModule) ModuleFirmware::ClearSettingsUnknownToOlder(*image);
     return image;
 }
 
+namespace {
 // What a read of the module should give after a write of open.
 std::unique_ptr<ConfigImage> Expected(const ConfigImage& open, const ConfigImage& read,
                                       const LanguageTable& texts) {
@@ -33,10 +35,15 @@ std::unique_ptr<ConfigImage> Expected(const ConfigImage& open, const ConfigImage
     const auto* stream = std::get_if<WriteStream>(&built);
     // A configuration that cannot be sent is compared as it stands.
     if (!stream) return written;
-    auto expected = ReadAfterWrite(read, *stream, read.MemMap);
+    const bool older = ModuleFirmware::Classify(ModuleFirmware::Version(read.MemMap)) ==
+                       ModuleFirmware::Check::Older;
+    auto memory = std::make_unique<TransferReader::Memory>(MemoryAfterWrite(read.MemMap, *stream));
+    auto expected = UnpackedAsRead(*memory, older);
     // The texts as they reach an empty module: the configuration's own, cut and coded as the
     // module keeps them.
-    const auto own = ReadAfterWrite(read, *stream, {});
+    memory->fill(0);
+    *memory = MemoryAfterWrite(*memory, *stream);
+    const auto own = UnpackedAsRead(*memory, older);
     for (int ch = 0; ch <= expected->lastChannel(); ++ch)
         expected->ChannelText[ch] = own->ChannelText[ch];
     expected->LogicText = own->LogicText;
