@@ -8,8 +8,7 @@ std::vector<Difference> WrittenButNotKept(const WriteStream& sent,
                                           const LanguageTable& texts) {
     const bool older =
         ModuleFirmware::Classify(ModuleFirmware::Version(readBack)) == ModuleFirmware::Check::Older;
-    const auto expected = UnpackedAsRead(
-        *std::make_unique<TransferReader::Memory>(MemoryAfterWrite(readBack, sent)), older);
+    const auto expected = UnpackedAsRead(MemoryAfterWrite(readBack, sent), older);
     return CompareImages(*expected, *UnpackedAsRead(readBack, older), texts,
                          {.onlyWhatTheModuleKeeps = true});
 }
