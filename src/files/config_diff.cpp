@@ -9,6 +9,7 @@
 #include "model/channel_types.h"
 #include "model/logic_line.h"
 #include "model/matrix_states.h"
+#include "model/realtime_block.h"
 #include "model/roller_blind.h"
 #include "model/setpoint_block.h"
 #include "model/time_text.h"
@@ -198,6 +199,8 @@ std::vector<Field> setpointFields() {
 // never a difference of their own.
 std::vector<Field> derivedFields(std::uint8_t type) {
     if (type == ChannelType::RollerBlind) return {{0, RollerReverse::CyclesByte, 1}};
+    if (type == ChannelType::Realtime || type == ChannelType::Master)
+        return {{0, RealtimeByte::Modes, RealtimeByte::Slots}};
     if (type >= ChannelType::Setpoint && type <= ChannelType::TemperatureSetpoint)
         return {{0, SetpointByte::DerivedLimits, 4}};
     return {};

@@ -5,6 +5,7 @@
 
 #include "model/analog_value.h"
 #include "model/channel_types.h"
+#include "model/realtime_block.h"
 #include "model/roller_blind.h"
 #include "model/setpoint_block.h"
 #include "model/settings_bytes.h"
@@ -70,11 +71,13 @@ std::optional<DerivedByteFailure> setLimitBytesLux(Block& block) {
 }  // namespace
 
 void SetRealtimeModes(Block& block) {
-    for (int s = 0; s < 4; ++s) {
-        const int a = block[2 + 5 * s];
-        const int b = block[3 + 5 * s];
-        const int c = block[4 + 5 * s];
-        const int d = block[5 + 5 * s];
+    using namespace RealtimeByte;
+    for (int s = 0; s < Slots; ++s) {
+        const int on = FirstSlot + SlotSize * s + 1;
+        const int a = block[on];
+        const int b = block[on + 1];
+        const int c = block[on + 2];
+        const int d = block[on + 3];
         std::uint8_t mode = 0;
         if (a > 128 && c > 128)
             mode = 0;
@@ -84,7 +87,7 @@ void SetRealtimeModes(Block& block) {
             mode = 4;
         else if (a < 128 && c < 128)
             mode = (c * 256 + d > a * 256 + b) ? 1 : 9;
-        block[28 + s] = mode;
+        block[Modes + s] = mode;
     }
 }
 

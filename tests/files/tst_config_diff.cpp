@@ -7,6 +7,7 @@
 #include "model/channel_types.h"
 #include "model/logic_line.h"
 #include "model/matrix_states.h"
+#include "model/realtime_block.h"
 #include "model/setpoint_block.h"
 #include "support/scripted_prompter.h"
 
@@ -246,6 +247,7 @@ class TstConfigDiff : public QObject {
         const ConfigImage before = baseImage();
         ConfigImage after = before;
         after.ChannelData[E1][SetpointByte::DerivedLimits] = 99;  // derived
+        after.ChannelData[A3][RealtimeByte::Modes + 3] = 9;       // derived
         after.ChannelData[B3][20] = 5;                            // named by no page
         after.ChannelExtra[C1][3] = 1;                            // matrix byte 3 of a roller blind
         after.LogicLine[11][3] |= LogicMode::SpareBits & 1;       // spare bit of the mode byte
