@@ -4,19 +4,10 @@
 #include <QFile>
 
 #include "files/language.h"
+#include "files/quiet_prompter.h"
 #include "fuzz_input.h"
 
 namespace {
-class Quiet : public Prompter {
-  public:
-    void message(const QString&, const QString&, Icon) override {}
-    Answer askYesNo(const QString&, const QString&, Icon) override { return Answer::No; }
-    Answer askYesNoCancel(const QString&, const QString&, Icon) override { return Answer::Cancel; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override {}
-};
-
 QString scratchFile(const QString& name) {
     static const QString folder = [] {
         const QString f = QDir::tempPath() + QStringLiteral("/m2080-fuzz-language");
@@ -36,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings settings;
     settings.LanguageFile[0] = scratchFile(QStringLiteral("Fuz.dat"));
     LanguageTable table;
-    Quiet quiet;
+    QuietPrompter quiet;
     LoadLanguage(table, settings, 0, 0, LanguageTable::MaxText, quiet, nullptr);
     LoadLanguage(table, settings, 0, 1, LanguageTable::MaxHelp, quiet, nullptr);
     for (const QString& t : table.LangText)

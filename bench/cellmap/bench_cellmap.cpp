@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/bench_args.h"
 #include "editors/cell_map.h"
 
 namespace {
@@ -36,10 +37,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(icons);
-    int runs = 200;
-    const QStringList args = app.arguments();
-    if (const qsizetype i = args.indexOf(QStringLiteral("--runs")); i >= 0 && i + 1 < args.size())
-        runs = std::max(1, args[i + 1].toInt());
+    const int runs = Bench::Runs(app.arguments(), 200);
 
     CellMap map(Cells, Columns, QSize(CellPixels, CellPixels));
     map.setPictures(pictures(0), pictures(States));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/bench_args.h"
 #include "files/config_check.h"
 #include "model/analog_value.h"
 #include "model/channel_text.h"
@@ -109,33 +110,14 @@ Figures measure(const ConfigImage& image, const LanguageTable& texts, int runs) 
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms.back(), findings};
 }
-
-class Quiet : public Prompter {
-  public:
-    void message(const QString&, const QString&, Icon) override {}
-    Answer askYesNo(const QString&, const QString&, Icon) override { return Answer::No; }
-    Answer askYesNoCancel(const QString&, const QString&, Icon) override { return Answer::No; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override {}
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int runs = 200;
-    const QStringList args = app.arguments();
-    if (const qsizetype i = args.indexOf(QStringLiteral("--runs")); i >= 0 && i + 1 < args.size())
-        runs = std::max(1, args[i + 1].toInt());
+    const int runs = Bench::Runs(app.arguments(), 200);
 
-    AppSettings settings;
-    settings.LanguageFile[0] = app.applicationDirPath() + QStringLiteral("/Language/English.dat");
     LanguageTable texts;
-    Quiet quiet;
-    if (!LoadLanguage(texts, settings, 0, 0, LanguageTable::MaxText, quiet, nullptr)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(settings.LanguageFile[0]));
-        return 1;
-    }
+    if (!Bench::LoadEnglish(texts)) return 1;
 
     const Figures sound = measure(*fullImage(false), texts, runs);
     const Figures broken = measure(*fullImage(true), texts, runs);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/bench_args.h"
 #include "files/config_diff.h"
 #include "model/channel_types.h"
 #include "model/matrix_states.h"
@@ -66,27 +67,10 @@ Figures measure(const ConfigImage& a, const ConfigImage& b, const LanguageTable&
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int runs = 200;
-    const QStringList args = app.arguments();
-    if (const qsizetype i = args.indexOf(QStringLiteral("--runs")); i >= 0 && i + 1 < args.size())
-        runs = std::max(1, args[i + 1].toInt());
+    const int runs = Bench::Runs(app.arguments(), 200);
 
-    AppSettings settings;
-    settings.LanguageFile[0] = app.applicationDirPath() + QStringLiteral("/Language/English.dat");
     LanguageTable texts;
-    class Quiet : public Prompter {
-      public:
-        void message(const QString&, const QString&, Icon) override {}
-        Answer askYesNo(const QString&, const QString&, Icon) override { return Answer::No; }
-        Answer askYesNoCancel(const QString&, const QString&, Icon) override { return Answer::No; }
-        QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-        QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-        void beep() override {}
-    } quiet;
-    if (!LoadLanguage(texts, settings, 0, 0, LanguageTable::MaxText, quiet, nullptr)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(settings.LanguageFile[0]));
-        return 1;
-    }
+    if (!Bench::LoadEnglish(texts)) return 1;
 
     const auto a = fullImage(1);
     const auto b = fullImage(3);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "files/check_rules.h"
-#include "files/language_locale.h"
+#include "files/config_names.h"
 #include "model/channel_text.h"
 #include "model/channel_types.h"
 
@@ -85,21 +85,15 @@ const RuleInfo& Check::InfoOf(Rule rule) {
 }
 
 QString CheckScope::typeName(std::uint8_t type) const {
-    const QString name = texts.text(ChannelType::nameText(type));
-    return name.isEmpty() ? QString::number(type) : name;
+    return TypeNameOf(texts, type);
 }
 
 QString CheckScope::logicLineName(int r) const {
-    constexpr int LinesPerBlock = ConfigImage::UsedLogicLines / ConfigImage::LogicBlocks;
-    constexpr int BlockText = 90;
-    return texts.text(BlockText) + QLatin1Char(' ') + QString::number(r / LinesPerBlock + 1) +
-           QStringLiteral(", ") + texts.more(MoreText::Line) + QLatin1Char(' ') +
-           QString::number(r % LinesPerBlock + 1);
+    return LogicLineName(texts, r);
 }
 
 QChar CheckScope::decimalSign() const {
-    const QString sign = LanguageLocale(texts).decimalPoint();
-    return sign.size() == 1 ? sign[0] : QLatin1Char('.');
+    return DecimalSignOf(texts);
 }
 
 void CheckScope::onChannel(Rule rule, int ch, const QString& field, const QStringList& details) {

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <array>
 
-#include "files/language_locale.h"
+#include "files/config_names.h"
 #include "model/analog_value.h"
 #include "model/channel_text.h"
 #include "model/channel_types.h"
@@ -303,21 +303,15 @@ QString textChange(const QString& label, const QString& was, const QString& now)
     return label + QLatin1Char(' ') + quoted(was) + QString::fromUtf16(Arrow) + quoted(now);
 }
 
-// A code no language text names (only a damaged file holds one) is shown as its number.
-QString typeNameOf(const LanguageTable& texts, std::uint8_t type) {
-    const QString name = texts.text(ChannelType::nameText(type));
-    return name.isEmpty() ? QString::number(type) : name;
-}
-
 void compareChannel(const Context& c, const ConfigImage& a, const ConfigImage& b, int ch,
                     std::vector<Difference>& out) {
     const QString name = Num_2_Channel(std::uint8_t(ch));
     const std::uint8_t type = b.type(ch);
-    const QString typeName = typeNameOf(c.texts, type);
+    const QString typeName = TypeNameOf(c.texts, type);
     const QString head = name + QLatin1Char(' ') + typeName + QStringLiteral(": ");
     if (a.type(ch) != type) {
         out.push_back({ch, name + QLatin1Char(' ') + c.texts.more(MoreText::TypeChange) +
-                               QStringLiteral(": ") + typeNameOf(c.texts, a.type(ch)) +
+                               QStringLiteral(": ") + TypeNameOf(c.texts, a.type(ch)) +
                                QString::fromUtf16(Arrow) + typeName});
     } else {
         const Row before = channelRow(a, ch), after = channelRow(b, ch);
@@ -339,7 +333,6 @@ void compareChannel(const Context& c, const ConfigImage& a, const ConfigImage& b
 
 void compareLogic(const Context& c, const ConfigImage& a, const ConfigImage& b,
                   std::vector<Difference>& out) {
-    constexpr int LinesPerBlock = ConfigImage::UsedLogicLines / ConfigImage::LogicBlocks;
     using namespace LogicLineByte;
     struct LogicField {
         int label;
@@ -351,10 +344,7 @@ void compareLogic(const Context& c, const ConfigImage& a, const ConfigImage& b,
         const auto& x = a.LogicLine[r];
         const auto& y = b.LogicLine[r];
         if (x == y) continue;
-        const QString head = c.texts.text(90) + QLatin1Char(' ') +
-                             QString::number(r / LinesPerBlock + 1) + QStringLiteral(", ") +
-                             c.texts.more(MoreText::Line) + QLatin1Char(' ') +
-                             QString::number(r % LinesPerBlock + 1) + QStringLiteral(": ");
+        const QString head = LogicLineName(c.texts, r) + QStringLiteral(": ");
         bool any = false;
         auto report = [&](int label, const QString& was, const QString& now) {
             if (was == now) return;
@@ -480,11 +470,6 @@ void compareSms(const Context& c, const ConfigImage& a, const ConfigImage& b,
         out.push_back({-1, textChange(c.texts.text(319), a.SmsIdInfo, b.SmsIdInfo)});
 }
 
-QChar decimalSignOf(const LanguageTable& texts) {
-    const QString sign = LanguageLocale(texts).decimalPoint();
-    return sign.size() == 1 ? sign[0] : QLatin1Char('.');
-}
-
 std::vector<Difference> compareAll(const Context& c, const ConfigImage& before,
                                    const ConfigImage& after) {
     std::vector<Difference> out;
@@ -512,7 +497,7 @@ void LeaveOutWhatAReadLacks(const ConfigImage& from, ConfigImage& into) {
 
 std::vector<Difference> CompareImages(const ConfigImage& before, const ConfigImage& after,
                                       const LanguageTable& texts, const DiffOptions& options) {
-    const Context c{texts, decimalSignOf(texts), options};
+    const Context c{texts, DecimalSignOf(texts), options};
     if (options.onlyWhatTheModuleKeeps) {
         ConfigImage kept = after;
         LeaveOutWhatAReadLacks(before, kept);

@@ -33,8 +33,8 @@ void ShowDifferenceList(Session& session, const std::vector<Difference>& differe
         session.prompter.message(box.text, box.title, Prompter::Icon::None);
     });
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* close =
-        buttons->addButton(session.texts.more(MoreText::HistoryClose), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(session.texts.more(MoreText::HistoryClose),
+                                            QDialogButtonBox::RejectRole);
     close->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);

@@ -11,25 +11,13 @@
 #include "model/logic_line.h"
 #include "model/matrix_states.h"
 #include "model/setpoint_block.h"
-#include "support/scripted_prompter.h"
+#include "support/shipped_texts.h"
 
 namespace {
 using Check::Rule;
 using Check::Severity;
 using Craft = std::function<void(ConfigImage&)>;
 constexpr int A1 = 0, A2 = 1, A3 = 2, A4 = 3, B1 = 8, C1 = 16, D8 = 31, P8 = 127;
-const char* const LanguageFiles[3] = {"English.dat", "Deutsch.dat", "Dansk.dat"};
-
-LanguageTable loadShipped(int lang) {
-    AppSettings settings;
-    settings.LanguageFile[0] =
-        QStringLiteral(M2080_BIN_DIR "/Language/") + QLatin1String(LanguageFiles[lang]);
-    LanguageTable table;
-    ScriptedPrompter prompter;
-    if (!LoadLanguage(table, settings, 0, 0, LanguageTable::MaxText, prompter, nullptr))
-        qFatal("shipped language file missing");
-    return table;
-}
 
 ConfigImage fresh() {
     ConfigImage image;
@@ -298,7 +286,7 @@ class TstConfigCheck : public QObject {
         QFETCH(int, channel);
         QFETCH(QString, field);
         QFETCH(QString, text);
-        static const LanguageTable english = loadShipped(0);
+        static const LanguageTable english = LoadShippedTexts(0);
         ConfigImage image = fresh();
         craft(image);
         const std::vector<Finding> found = CheckConfiguration(image, english);
@@ -388,7 +376,7 @@ class TstConfigCheck : public QObject {
 
     void soundConfigurationsGiveNothing() {
         QFETCH(Craft, craft);
-        static const LanguageTable english = loadShipped(0);
+        static const LanguageTable english = LoadShippedTexts(0);
         ConfigImage image = fresh();
         craft(image);
         const std::vector<Finding> found = CheckConfiguration(image, english);
@@ -400,7 +388,7 @@ class TstConfigCheck : public QObject {
     void theBundledExampleIsSound() {
         ConfigImage image = fresh();
         QVERIFY(!LoadConfigFile(image, QStringLiteral(M2080_BIN_DIR "/Data/Example.M80")));
-        const std::vector<Finding> found = CheckConfiguration(image, loadShipped(0));
+        const std::vector<Finding> found = CheckConfiguration(image, LoadShippedTexts(0));
         QStringList texts;
         for (const Finding& f : found) texts << f.text;
         QVERIFY2(found.empty(), qPrintable(texts.join(QLatin1Char('\n'))));
@@ -409,7 +397,7 @@ class TstConfigCheck : public QObject {
     // Channels first in their order, then the module-wide pages; the count and the question
     // speak of both kinds.
     void findingsInOrderAndCounted() {
-        const LanguageTable english = loadShipped(0);
+        const LanguageTable english = LoadShippedTexts(0);
         ConfigImage image = fresh();
         smsOn(image);
         image.SmsText[1] = QStringLiteral("x");
@@ -441,7 +429,7 @@ class TstConfigCheck : public QObject {
             return found;
         };
         for (int lang = 1; lang < 3; ++lang) {
-            const LanguageTable texts = loadShipped(lang);
+            const LanguageTable texts = LoadShippedTexts(lang);
             for (int n = MoreText::CheckConfiguration; n <= MoreText::ExchangeWithDevice; ++n) {
                 QCOMPARE(placeholders(texts.more(n)), placeholders(MoreText::builtIn(n)));
             }
@@ -456,7 +444,7 @@ class TstConfigCheck : public QObject {
         image.ChannelData[A1][15] = 40;
         QString english;
         for (int lang = 0; lang < 3; ++lang) {
-            const LanguageTable texts = loadShipped(lang);
+            const LanguageTable texts = LoadShippedTexts(lang);
             const std::vector<Finding> found = CheckConfiguration(image, texts);
             QCOMPARE(found.size(), std::size_t(1));
             const QString& text = found.front().text;

@@ -9,22 +9,10 @@
 #include "model/matrix_states.h"
 #include "model/realtime_block.h"
 #include "model/setpoint_block.h"
-#include "support/scripted_prompter.h"
+#include "support/shipped_texts.h"
 
 namespace {
 constexpr int A2 = 1, A3 = 2, A5 = 4, B3 = 10, C1 = 16, D1 = 24, E1 = 32;
-const char* const LanguageFiles[3] = {"English.dat", "Deutsch.dat", "Dansk.dat"};
-
-LanguageTable loadShipped(int lang) {
-    AppSettings settings;
-    settings.LanguageFile[0] =
-        QStringLiteral(M2080_BIN_DIR "/Language/") + QLatin1String(LanguageFiles[lang]);
-    LanguageTable table;
-    ScriptedPrompter prompter;
-    if (!LoadLanguage(table, settings, 0, 0, LanguageTable::MaxText, prompter, nullptr))
-        qFatal("shipped language file missing");
-    return table;
-}
 
 void setSeconds(ConfigImage& image, int ch, int first, int seconds) {
     for (int i = 0; i < 3; ++i) image.ChannelData[ch][first + i] = std::uint8_t(seconds >> 8 * i);
@@ -152,7 +140,7 @@ class TstConfigDiff : public QObject {
         QTest::addColumn<int>("lang");
         for (int k = 0; k < int(cases().size()); ++k)
             for (int lang = 0; lang < 3; ++lang)
-                QTest::addRow("%s/%s", cases()[std::size_t(k)].name, LanguageFiles[lang])
+                QTest::addRow("%s/%s", cases()[std::size_t(k)].name, ShippedLanguageFiles[lang])
                     << k << lang;
     }
     void oneChangeGivesItsLine() {
@@ -162,7 +150,7 @@ class TstConfigDiff : public QObject {
         const ConfigImage before = baseImage();
         ConfigImage after = before;
         c.change(after);
-        const auto diff = CompareImages(before, after, loadShipped(lang));
+        const auto diff = CompareImages(before, after, LoadShippedTexts(lang));
         QStringList lines;
         for (const Difference& d : diff) lines << d.text;
         QCOMPARE(lines, QStringList{QString::fromUtf8(c.lines[std::size_t(lang)])});
@@ -170,10 +158,10 @@ class TstConfigDiff : public QObject {
 
     void equalImagesHaveNoDifference() {
         const ConfigImage image = baseImage();
-        QVERIFY(CompareImages(image, image, loadShipped(0)).empty());
+        QVERIFY(CompareImages(image, image, LoadShippedTexts(0)).empty());
         ConfigImage fresh;
         NewConfig(fresh);
-        QVERIFY(CompareImages(fresh, fresh, loadShipped(1)).empty());
+        QVERIFY(CompareImages(fresh, fresh, LoadShippedTexts(1)).empty());
     }
 
     // Numbers and the password stay hidden unless asked for.
@@ -181,7 +169,7 @@ class TstConfigDiff : public QObject {
         const ConfigImage before = baseImage();
         ConfigImage after = before;
         after.SmsText[8] = QStringLiteral("1234");
-        const LanguageTable english = loadShipped(0);
+        const LanguageTable english = LoadShippedTexts(0);
         const auto hidden = CompareImages(before, after, english);
         QCOMPARE(hidden.size(), std::size_t(1));
         QCOMPARE(hidden[0].text, QStringLiteral("Dial-in password: changed"));
@@ -195,7 +183,7 @@ class TstConfigDiff : public QObject {
         const ConfigImage before = baseImage();
         ConfigImage after = before;
         after.ChannelData[A5][0] = 38;
-        LanguageTable texts = loadShipped(0);
+        LanguageTable texts = LoadShippedTexts(0);
         QCOMPARE(CompareImages(before, after, texts).at(0).text,
                  QStringLiteral("A5 type: Blank (not used) \u2192 Unknown channel type"));
         texts.LangText[std::size_t(ChannelType::nameText(38))].clear();
@@ -211,7 +199,7 @@ class TstConfigDiff : public QObject {
         setSeconds(after, B3, 7, 10);
         after.MainSettings[SettingsByte::DeviceNumber] = 9;
         PutExchBit(after, E1, 1);
-        const auto diff = CompareImages(before, after, loadShipped(0));
+        const auto diff = CompareImages(before, after, LoadShippedTexts(0));
         QCOMPARE(diff.size(), std::size_t(3));
         QCOMPARE(diff[0].channel, B3);
         QCOMPARE(diff[0].text,
@@ -232,7 +220,7 @@ class TstConfigDiff : public QObject {
         read.MainSettings[SettingsByte::ClockSeconds] = 0x30;
         read.MainSettings[MemoryMap::SettingsReadCount] = 12;  // holiday period 9 month
         read.MainSettings[ConfigImage::FileSettingsLast] = 1;
-        const LanguageTable english = loadShipped(0);
+        const LanguageTable english = LoadShippedTexts(0);
         QVERIFY(!CompareImages(written, read, english).empty());
         QVERIFY(CompareImages(written, read, english, {.onlyWhatTheModuleKeeps = true}).empty());
         read.MainSettings[SettingsByte::UsePcTime] ^= 1;
@@ -252,7 +240,8 @@ class TstConfigDiff : public QObject {
         after.ChannelExtra[C1][3] = 1;                            // matrix byte 3 of a roller blind
         after.LogicLine[11][3] |= LogicMode::SpareBits & 1;       // spare bit of the mode byte
         QStringList lines;
-        for (const Difference& d : CompareImages(before, after, loadShipped(0))) lines << d.text;
+        for (const Difference& d : CompareImages(before, after, LoadShippedTexts(0)))
+            lines << d.text;
         QCOMPARE(
             lines,
             (QStringList{QStringLiteral("B3 Timer: on/off delay: other settings 20 (0 \u2192 5)"),
