@@ -135,11 +135,13 @@ bool WriteReceipts::keep(const QString& folder, const ConfigImage& sent,
 
 std::vector<Difference> WriteReceipts::compareWith(const ConfigImage& receipt,
                                                    const ConfigImage& configuration,
-                                                   const LanguageTable& texts) {
+                                                   const LanguageTable& texts,
+                                                   const DiffOptions& options) {
     auto other = std::make_unique<ConfigImage>(configuration);
     const ClockBytes clock = clockBytesOf(receipt);
     std::copy(clock.begin(), clock.end(), other->MainSettings.begin() + SettingsByte::ClockHours);
-    return CompareImages(receipt, *other, texts);
+    // The open configuration first, as in every comparison the window shows.
+    return CompareImages(*other, receipt, texts, options);
 }
 
 std::vector<WriteReceipt> WriteReceipts::list(const QString& folder, std::optional<int> device) {

@@ -49,10 +49,10 @@ bool keep(const QString& folder, const ConfigImage& sent, const ClockBytes& cloc
 // A header that cannot be read, or one whose configuration file is gone, is passed over.
 std::vector<WriteReceipt> list(const QString& folder, std::optional<int> device = std::nullopt);
 
-// Every difference from a receipt's image to a configuration. The module clock a write sets
+// Every difference from a configuration to a receipt's image. The module clock a write sets
 // is not the configuration's own and is left out.
 std::vector<Difference> compareWith(const ConfigImage& receipt, const ConfigImage& configuration,
-                                    const LanguageTable& texts);
+                                    const LanguageTable& texts, const DiffOptions& options = {});
 
 // "0x0300", or "?" when not known.
 QString firmwareText(int firmware);

@@ -53,7 +53,7 @@ F_main::F_main(Session& session, QWidget* parent)
     readModuleInto = [this](ConfigImage& image) { return ReadModuleInto(session_, image, this); };
     openWriteHistory = [this] {
         FrmWriteHistory history(session_, this);
-        history.openReceipt = [this](const WriteReceipt& r) { return openReceipt(r); };
+        serveHistory(history);
         history.exec();
     };
 
@@ -502,6 +502,15 @@ void F_main::M_File_VerifyAfterWrite_Click(bool on) {
 
 void F_main::M_File_WriteHistory_Click() {
     if (openWriteHistory) openWriteHistory();
+}
+
+void F_main::serveHistory(FrmWriteHistory& history) {
+    history.openReceipt = [this](const WriteReceipt& r) { return openReceipt(r); };
+    history.showComparison = [this, &history](const QString& name, CompareWindow::Compute compute) {
+        // The compare window is modeless: the history makes way for it.
+        history.accept();
+        showComparison(CompareWindow::Other::File, name, std::move(compute));
+    };
 }
 
 bool F_main::openReceipt(const WriteReceipt& receipt) {

@@ -22,6 +22,7 @@ class ChannelGrid;
 class CheckWindow;
 class ComMenu;
 class F_options;
+class FrmWriteHistory;
 class MainMenus;
 class OutsideFiles;
 class UndoRecorder;
@@ -84,6 +85,8 @@ class F_main : public QMainWindow {
     // Takes a write receipt as the open configuration, as File Open takes a file; Save then
     // asks for a name, so the receipt itself is never overwritten.
     bool openReceipt(const WriteReceipt& receipt);
+    // The write history opens receipts here and shows its comparisons in the compare window.
+    void serveHistory(FrmWriteHistory& history);
     // The grid and the options window show the image a read has just taken over.
     void showReadConfiguration();
     void M_File_CompareFile_Click();

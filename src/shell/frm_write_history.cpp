@@ -1,6 +1,7 @@
 #include "shell/frm_write_history.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,7 +13,6 @@
 #include <set>
 
 #include "files/config_file.h"
-#include "shell/difference_list.h"
 
 namespace {
 constexpr int WindowWidth = 720;
@@ -65,9 +65,6 @@ FrmWriteHistory::FrmWriteHistory(Session& session, QWidget* parent)
     layout->addLayout(buttons);
     resize(WindowWidth, WindowHeight);
 
-    showDifferences = [this](const std::vector<Difference>& differences, const QString& title) {
-        ShowDifferenceList(session_, differences, title, this);
-    };
     connect(DeviceFilter, &QComboBox::currentIndexChanged, this, [this] { fillList(); });
     connect(Cmd_open, &QPushButton::clicked, this, &FrmWriteHistory::Cmd_open_Click);
     connect(Cmd_compare, &QPushButton::clicked, this, &FrmWriteHistory::Cmd_compare_Click);
@@ -132,7 +129,7 @@ void FrmWriteHistory::Cmd_open_Click() {
 void FrmWriteHistory::Cmd_compare_Click() {
     const WriteReceipt* receipt = current();
     if (!receipt) return;
-    auto image = std::make_unique<ConfigImage>();
+    auto image = std::make_shared<ConfigImage>();
     NewConfig(*image);
     if (const auto error = LoadConfigFile(*image, receipt->configPath)) {
         session_.prompter.message(
@@ -140,9 +137,12 @@ void FrmWriteHistory::Cmd_compare_Click() {
             windowTitle(), Prompter::Icon::Warning);
         return;
     }
-    if (showDifferences)
-        showDifferences(WriteReceipts::compareWith(*image, session_.image, session_.texts),
-                        session_.texts.more(MoreText::Differences));
+    if (!showComparison) return;
+    Session& session = session_;
+    showComparison(QFileInfo(receipt->configPath).fileName(), [&session, image](bool showSecrets) {
+        return WriteReceipts::compareWith(*image, session.image, session.texts,
+                                          {.showSecrets = showSecrets});
+    });
 }
 
 int FrmWriteHistory::helpNumberOfFocus() const {

@@ -7,6 +7,7 @@
 #include "files/config_diff.h"
 #include "files/session.h"
 #include "files/write_receipts.h"
+#include "shell/compare_window.h"
 
 class QComboBox;
 class QLabel;
@@ -38,8 +39,9 @@ class FrmWriteHistory : public QDialog {
 
     // Takes a receipt as the open configuration; true when it did (the window then closes).
     std::function<bool(const WriteReceipt&)> openReceipt;
-    // Where the differences of Compare are shown.
-    std::function<void(const std::vector<Difference>&, const QString& title)> showDifferences;
+    // Compare hands the receipt's name and how its differences from the open configuration are
+    // worked out to this; the main window shows them in its compare window.
+    std::function<void(const QString& name, CompareWindow::Compute compute)> showComparison;
 
     // Reads the folder again and shows what the filter lets through.
     void refresh();

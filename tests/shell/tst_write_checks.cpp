@@ -188,8 +188,8 @@ class TstWriteChecks : public QObject {
         FrmWriteHistory history(m.session, m.window.get());
         history.openReceipt = [&](const WriteReceipt& r) { return m.window->openReceipt(r); };
         std::vector<Difference> compared;
-        history.showDifferences = [&](const std::vector<Difference>& d, const QString&) {
-            compared = d;
+        history.showComparison = [&](const QString&, const CompareWindow::Compute& compute) {
+            compared = compute(false);
         };
         history.show();
         QCOMPARE(ports(history.shown()), QStringList({"c", "b", "a"}));
@@ -217,11 +217,25 @@ class TstWriteChecks : public QObject {
         QVERIFY(!history.isVisible());
         // Now open, the receipt compares equal.
         FrmWriteHistory again(m.session, m.window.get());
-        again.showDifferences = [&](const std::vector<Difference>& d, const QString&) {
-            compared = d;
+        again.showComparison = [&](const QString&, const CompareWindow::Compute& compute) {
+            compared = compute(false);
         };
         again.Cmd_compare_Click();
         QVERIFY(compared.empty());
+
+        // From the main window, a comparison goes to its compare window and the history closes.
+        m.image->ChannelText[0] = QStringLiteral("changed");
+        FrmWriteHistory served(m.session, m.window.get());
+        m.window->serveHistory(served);
+        served.show();
+        served.ReceiptList->setFocus();
+        QTest::keyClick(served.ReceiptList, Qt::Key_Return);
+        QVERIFY(!served.isVisible());
+        CompareWindow* window = m.window->compareWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->List_Differences->count(), 1);
+        QVERIFY(window->List_Differences->item(0)->text().startsWith(QStringLiteral("A1 ")));
+        QVERIFY(window->List_Differences->item(0)->text().contains(QStringLiteral("\"changed\"")));
     }
 
     void historyWithoutReceiptsSaysSo() {
