@@ -10,13 +10,10 @@
 #include "editors/f_options.h"
 #include "files/language.h"
 #include "files/language_locale.h"
-#include "link/module_compare.h"
-#include "link/port_names.h"
 #include "model/channel_types.h"
 #include "model/icon_paths.h"
 #include "model/product.h"
 #include "shell/channel_grid.h"
-#include "shell/check_window.h"
 #include "shell/com_menu.h"
 #include "shell/compare_window.h"
 #include "shell/emulator_process.h"
@@ -494,113 +491,9 @@ void F_main::M_File_Read_Click() {
     showReadConfiguration();
 }
 
-void F_main::M_File_VerifyAfterWrite_Click(bool on) {
-    session_.settings.VerifyAfterWrite = on;
-    session_.settings.storeVerifyAfterWrite(session_.store);
-    session_.store.sync();
-}
-
-void F_main::M_File_WriteHistory_Click() {
-    if (openWriteHistory) openWriteHistory();
-}
-
-void F_main::serveHistory(FrmWriteHistory& history) {
-    history.openReceipt = [this](const WriteReceipt& r) { return openReceipt(r); };
-    history.showComparison = [this, &history](const QString& name, CompareWindow::Compute compute) {
-        // The compare window is modeless: the history makes way for it.
-        history.accept();
-        showComparison(CompareWindow::Other::File, name, std::move(compute));
-    };
-}
-
-bool F_main::openReceipt(const WriteReceipt& receipt) {
-    if (!files_.OfferSave(168)) {
-        refreshCaption();
-        return false;
-    }
-    const bool opened = files_.OpenPath(receipt.configPath);
-    if (opened) {
-        // Like a configuration read from a module: Save asks where to keep it.
-        image_.FileTitle = QStringLiteral("Upload");
-        afterLoad();
-    }
-    refreshCaption();
-    refreshRecentFiles();
-    return opened;
-}
-
 void F_main::showReadConfiguration() {
     Update_Form_Elements();
     options()->Update_Option_Form_elements();
-}
-
-// ---- Compare ---------------------------------------------------------------------------
-
-CompareWindow* F_main::compareWindow() {
-    if (compare_) return compare_;
-    compare_ = new CompareWindow(session_, this);
-    connect(compare_, &CompareWindow::channelChosen, this, &F_main::openComparedChannel);
-    compare_->openPreview = [this](const DifferenceReport& report) {
-        const DifferenceReport copy = report;
-        OpenDocumentPreview(
-            session_,
-            {session_.texts.more(MoreText::Differences),
-             [this, copy](QPagedPaintDevice& device) {
-                 return PaintDifferences(
-                     device, {image_, session_.texts, QDateTime::currentDateTime()}, copy);
-             },
-             [this, copy](const QString& path) {
-                 return WriteDifferencesPdf({image_, session_.texts, QDateTime::currentDateTime()},
-                                            copy, path);
-             }},
-            compare_);
-    };
-    return compare_;
-}
-
-void F_main::showComparison(CompareWindow::Other other, const QString& name,
-                            CompareWindow::Compute compute) {
-    CompareWindow* window = compareWindow();
-    window->showComparison(other, name, std::move(compute));
-    window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
-void F_main::M_File_CompareFile_Click() {
-    const QString path =
-        session_.prompter.openFileName(session_.texts.more(MoreText::CompareWithFile),
-                                       ConfigFile::dialogFilter(), image_.FilePath);
-    if (path.isEmpty()) return;
-    auto other = std::make_shared<ConfigImage>();
-    if (!files_.LoadOther(path, *other)) return;
-    showComparison(CompareWindow::Other::File, other->FileTitle, [this, other](bool showSecrets) {
-        return CompareImages(image_, *other, session_.texts, {.showSecrets = showSecrets});
-    });
-}
-
-void F_main::M_File_CompareModule_Click() {
-    // The module is read aside: the open configuration and its Changed stay as they are.
-    auto read = std::make_shared<ConfigImage>(image_);
-    if (!readModuleInto || !readModuleInto(*read)) return;
-    showComparison(CompareWindow::Other::Module, PortNames::PortDevice(session_.settings),
-                   [this, read](bool showSecrets) {
-                       return CompareWithModule(image_, *read, session_.texts, showSecrets);
-                   });
-}
-
-void F_main::openComparedChannel(int channel) {
-    // A roller blind's second channel has no cell of its own: its page is the first one's.
-    if (channel > 0 && channel < ConfigImage::Channels &&
-        ChannelType::isCompanion(image_.type(channel)))
-        --channel;
-    // Only a channel the grid shows has a page to open.
-    if (channel < 0 || channel > image_.lastChannel()) {
-        session_.prompter.beep();
-        return;
-    }
-    moveSelection(channel);
-    openChannel();
 }
 
 bool F_main::Afslutprogram() {
@@ -678,52 +571,6 @@ void F_main::Form_Unload() {
 
 // ---- Edit, View and Help ---------------------------------------------------------------
 
-bool F_main::editKey(const KeyPress& key) {
-    if (!key.ctrl || key.alt || letters_.takesCtrlKey(key.code)) return false;
-    if (key.code == UndoLetter) {
-        Menu_Edit_Undo_Click();
-        return true;
-    }
-    if (key.code == RedoLetter) {
-        Menu_Edit_Redo_Click();
-        return true;
-    }
-    return false;
-}
-
-void F_main::Menu_Edit_Undo_Click() {
-    restoreStep(&ImageHistory::undo);
-}
-
-void F_main::Menu_Edit_Redo_Click() {
-    restoreStep(&ImageHistory::redo);
-}
-
-void F_main::restoreStep(std::optional<int> (ImageHistory::*step)(ConfigImage&)) {
-    const bool fromOptions = options_ && options_->isActiveWindow();
-    // The box being edited is left first, so what its leave handler writes is part of the
-    // step that is taken back, and no box writes an old value over the restored image.
-    if (options_)
-        if (QWidget* field = options_->focusWidget()) field->clearFocus();
-    const std::optional<int> channel = (history_.*step)(image_);
-    if (!channel) {
-        session_.prompter.beep();
-        return;
-    }
-    image_.CurChannel = static_cast<std::uint8_t>(*channel);
-    Update_Form_Elements();
-    if (options_ && options_->isVisible()) options_->Update_Option_Form_elements();
-    // What a page corrects while it fills its fields is no step of its own.
-    history_.absorb(image_);
-    refreshUndoItems();
-    if (fromOptions) focusToGrid();
-}
-
-void F_main::refreshUndoItems() {
-    const bool pending = history_.pending(image_);
-    menus_->enableUndo(pending || history_.undoCount() > 0, !pending && history_.redoCount() > 0);
-}
-
 void F_main::Menu_Edit_Basic_Setup_Click() {
     showOptionsPage(PageKey::MainSetup);
 }
@@ -744,55 +591,6 @@ void F_main::Menu_Edit_ExchangeMask_Click() {
 void F_main::Menu_Edit_SMS_Setup_Click() {
     showOptionsPage(PageKey::SmsSetup);
     options()->showNormal();
-}
-
-CheckWindow* F_main::checkWindow() {
-    if (check_) return check_;
-    check_ = new CheckWindow(session_, this);
-    connect(check_, &CheckWindow::findingChosen, this, &F_main::showFinding);
-    return check_;
-}
-
-void F_main::Menu_Edit_Check_Click() {
-    CheckWindow* window = checkWindow();
-    if (window->isVisible()) window->refresh();
-    window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
-void F_main::showFinding(const Finding& finding) {
-    using Check::Page;
-    constexpr int LinesPerBlock = ConfigImage::UsedLogicLines / ConfigImage::LogicBlocks;
-    switch (finding.page) {
-        case Page::Channel:
-            moveSelection(finding.channel);
-            showChannel(false);
-            break;
-        case Page::Logic:
-            image_.CurLogicBlock = std::uint8_t(finding.logicLine / LinesPerBlock);
-            showOptionsPage(PageKey::Logic);
-            break;
-        case Page::MainSetup:
-            showOptionsPage(PageKey::MainSetup);
-            break;
-        case Page::Holiday:
-            showOptionsPage(PageKey::Holiday);
-            break;
-        case Page::Exchange:
-            showOptionsPage(PageKey::Exchange);
-            break;
-        case Page::SmsSetup:
-            showOptionsPage(PageKey::SmsSetup);
-            break;
-    }
-    options()->raise();
-    options()->activateWindow();
-    if (finding.field.isEmpty()) return;
-    // A field the page hides now (a frame its options close) leaves the focus where the page
-    // put it.
-    QWidget* field = options()->findChild<QWidget*>(finding.field);
-    if (field && field->isVisibleTo(options()) && field->isEnabled()) field->setFocus();
 }
 
 void F_main::M_Help_About_Click() {
