@@ -19,7 +19,9 @@ int RunM2080Config(int argc, char* argv[], const std::function<void(F_main&)>& o
     // Absolute, so a running instance started elsewhere finds the file too.
     const QStringList args = QApplication::arguments();
     const QString file = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
-    if (!program.StartUp(file)) return program.handedOver() ? 0 : 1;
+    // A second start with a file ends once the running instance has taken it, or has not.
+    program.onHandOverEnded = [](bool taken) { QCoreApplication::exit(taken ? 0 : 1); };
+    if (!program.StartUp(file)) return program.handingOver() ? QApplication::exec() : 1;
     prompter.setMainWindow(program.mainWindow());
     if (!file.isEmpty()) program.mainWindow()->openPath(file);
     if (onStarted) onStarted(*program.mainWindow());

@@ -1,9 +1,7 @@
 #include "shell/instance_channel.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
-#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -46,21 +44,54 @@ void InstanceChannel::readFrom(QLocalSocket* socket) {
     emit pathReceived(path);
 }
 
-bool InstanceChannel::sendPath(const QString& name, const QString& path, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
-    // An instance that has just taken the lock may not listen yet: it is asked again.
-    for (;;) {
-        socket.connectToServer(name);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) break;
-        if (deadline.remainingTime() <= ConnectRetryMs) return false;
-        QThread::msleep(ConnectRetryMs);
-    }
-    socket.write(QUrl::fromLocalFile(path).toEncoded() + '\n');
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return false;
-    while (!socket.canReadLine()) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
-            return false;
-    }
-    return socket.readLine() == Answer;
+PathHandOver::PathHandOver(QString name, QString path, std::chrono::milliseconds timeout,
+                           LinkClock& clock, QObject* parent)
+    : QObject(parent),
+      name_(std::move(name)),
+      path_(std::move(path)),
+      timeout_(timeout),
+      clock_(clock),
+      retry_(clock.timer(LinkClock::Repeat::Once)),
+      deadline_(clock.timer(LinkClock::Repeat::Once)) {
+    retry_->onTimeout = [this] { connectOnce(); };
+    deadline_->onTimeout = [this] { finish(false); };
+    connect(&socket_, &QLocalSocket::connected, this,
+            [this] { socket_.write(QUrl::fromLocalFile(path_).toEncoded() + '\n'); });
+    connect(&socket_, &QLocalSocket::readyRead, this, &PathHandOver::onReadyRead);
+    connect(&socket_, &QLocalSocket::errorOccurred, this, &PathHandOver::onError);
+}
+
+void PathHandOver::start() {
+    deadline_->start(timeout_);
+    connectOnce();
+}
+
+void PathHandOver::connectOnce() {
+    if (!done_) socket_.connectToServer(name_);
+}
+
+void PathHandOver::onError(QLocalSocket::LocalSocketError error) {
+    if (done_) return;
+    // Not listening yet: asked again. Anything after the connection stood ends the hand-over.
+    const bool notYet =
+        error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError;
+    if (notYet)
+        retry_->start(Retry);
+    else if (!socket_.canReadLine())
+        finish(false);
+}
+
+void PathHandOver::onReadyRead() {
+    if (socket_.canReadLine()) finish(socket_.readLine() == Answer);
+}
+
+void PathHandOver::finish(bool taken) {
+    if (done_) return;
+    done_ = true;
+    retry_->stop();
+    deadline_->stop();
+    socket_.abort();
+    // Reported from the event loop, never from inside start(), so the caller can still be
+    // getting ready for it.
+    clock_.post(guard_.wrap([this, taken] { emit finished(taken); }));
 }

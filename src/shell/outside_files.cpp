@@ -23,19 +23,33 @@ void OutsideFiles::openHanded(const QString& path) {
     tryWaiting();
 }
 
+namespace {
+// A dialog of the program that waits for an answer, leaving out one that is hiding now (it is
+// still the active modal widget while its hide event runs).
+QWidget* waitingDialog(const QObject* hiding) {
+    QWidget* active = QApplication::activeModalWidget();
+    if (active && active != hiding && active->isVisible()) return active;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != hiding && top->isVisible() && top->isModal()) return top;
+    return nullptr;
+}
+}  // namespace
+
+void OutsideFiles::waitFor(QWidget* dialog) {
+    if (blocking_ == dialog) return;
+    if (blocking_) blocking_->removeEventFilter(this);
+    blocking_ = dialog;
+    if (dialog) dialog->installEventFilter(this);
+}
+
 void OutsideFiles::tryWaiting() {
     if (waiting_.isEmpty()) return;
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        // Looks again once that dialog has gone (another may follow it).
-        if (blocking_ != modal) {
-            if (blocking_) blocking_->removeEventFilter(this);
-            blocking_ = modal;
-            modal->installEventFilter(this);
-        }
+    // Looks again once that dialog has gone (another may follow it).
+    if (QWidget* dialog = waitingDialog(nullptr)) {
+        waitFor(dialog);
         return;
     }
-    if (blocking_) blocking_->removeEventFilter(this);
-    blocking_ = nullptr;
+    waitFor(nullptr);
     const QString path = waiting_;
     waiting_.clear();
     if (window_->isMinimized()) window_->showNormal();
@@ -56,8 +70,14 @@ QStringList OutsideFiles::localFiles(const QMimeData* data) {
 
 bool OutsideFiles::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) {
-        // The dialog a handed path waits for: it is still modal while it hides.
-        if (event->type() == QEvent::Hide) QTimer::singleShot(0, this, &OutsideFiles::tryWaiting);
+        // The dialog a handed path waits for is going. Another one still open is waited for at
+        // once; the file opens from the event loop, once this dialog is out of the way.
+        if (event->type() == QEvent::Hide) {
+            if (QWidget* next = waitingDialog(watched))
+                waitFor(next);
+            else
+                QTimer::singleShot(0, this, &OutsideFiles::tryWaiting);
+        }
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {

@@ -33,6 +33,8 @@ class OutsideFiles : public QObject {
 
   private:
     void tryWaiting();
+    // Watches dialog (none: no longer any) for when it goes.
+    void waitFor(QWidget* dialog);
 
     QWidget* window_;
     Prompter& prompter_;

@@ -68,6 +68,14 @@ bool M2080Application::takeOverEmptyLock() {
     return lock_.removeStaleLockFile();
 }
 
+void M2080Application::handOverEnded(bool taken) {
+    handedOver_ = taken;
+    if (!taken)
+        session_->prompter.message(QLatin1String(AlreadyRunning), QLatin1String(Product::Name),
+                                   Prompter::Icon::Warning);
+    if (handOver_ && onHandOverEnded) onHandOverEnded(taken);
+}
+
 bool M2080Application::StartUp(const QString& fileToOpen) {
     const QString& programDir = paths_.programDir;
     settings_ = AppSettings::read(store_, programDir);
@@ -75,11 +83,15 @@ bool M2080Application::StartUp(const QString& fileToOpen) {
     if (settings_.needsFirstRunReset()) settings_.resetFirstRun(store_, programDir);
 
     if (!lock_.tryLock(0) && !(takeOverEmptyLock() && lock_.tryLock(0))) {
-        handedOver_ = !fileToOpen.isEmpty() &&
-                      InstanceChannel::sendPath(paths_.socketName, fileToOpen, HandOverTimeoutMs);
-        if (handedOver_) return false;
-        session_->prompter.message(QLatin1String(AlreadyRunning), QLatin1String(Product::Name),
-                                   Prompter::Icon::Warning);
+        if (fileToOpen.isEmpty()) {
+            handOverEnded(false);
+            return false;
+        }
+        handOver_ =
+            std::make_unique<PathHandOver>(paths_.socketName, fileToOpen, HandOverTimeout, *clock);
+        QObject::connect(handOver_.get(), &PathHandOver::finished, handOver_.get(),
+                         [this](bool taken) { handOverEnded(taken); });
+        handOver_->start();
         return false;
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLockFile>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "files/app_paths.h"
@@ -20,13 +22,18 @@ class M2080Application {
 
     // How long a second start waits for the running instance to take its file; it may still
     // be starting (a double-click on two files).
-    static constexpr int HandOverTimeoutMs = 3000;
+    static constexpr std::chrono::milliseconds HandOverTimeout{3000};
 
-    // StartUp up to the shown main window; false when another instance runs. A file given to
-    // a second start goes to the running instance (handedOver); without one, or when the
-    // running instance does not take it, the message has been shown.
+    // StartUp up to the shown main window; false when another instance runs. Without a file
+    // the message has been shown then. A file given to a second start is being handed to the
+    // running instance (handingOver): onHandOverEnded follows from the event loop, after the
+    // message when the running instance did not take it.
     bool StartUp(const QString& fileToOpen = QString());
+    bool handingOver() const { return handOver_ != nullptr; }
     bool handedOver() const { return handedOver_; }
+    std::function<void(bool taken)> onHandOverEnded;
+    // The hand-over's timers (tests give their own clock).
+    LinkClock* clock = &SystemLinkClock::instance();
     // The rest, run by itself once the main window has painted: the help texts, the window
     // icon, the options window. Once only.
     void completeStart();
@@ -37,6 +44,7 @@ class M2080Application {
 
   private:
     bool takeOverEmptyLock();
+    void handOverEnded(bool taken);
     AppPaths paths_;
     SettingsStore store_;
     AppSettings settings_;
@@ -45,6 +53,7 @@ class M2080Application {
     std::unique_ptr<Session> session_;
     QLockFile lock_;
     InstanceChannel channel_;
+    std::unique_ptr<PathHandOver> handOver_;
     std::unique_ptr<F_main> main_;
     int helpLanguage_ = 0;
     bool started_ = false;

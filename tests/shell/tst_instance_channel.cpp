@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "shell/instance_channel.h"
+#include "support/fake_link.h"
 #include "support/test_env.h"
 
 // The socket a second start hands its file over: what it takes and what it refuses.
@@ -52,8 +53,15 @@ class TstInstanceChannel : public QObject {
     // Nobody listening: the second start gives up when its time is over.
     void nobodyListens() {
         TestEnv env;
-        QVERIFY(!InstanceChannel::sendPath(env.file("none.socket"), "/a.M80",
-                                           3 * InstanceChannel::ConnectRetryMs));
+        LinkTest::FakeLinkClock clock;
+        PathHandOver handOver(env.file("none.socket"), "/a.M80", 3 * PathHandOver::Retry, clock);
+        QSignalSpy finished(&handOver, &PathHandOver::finished);
+        handOver.start();
+        clock.advance(2 * PathHandOver::Retry);
+        QVERIFY(finished.isEmpty());
+        clock.advance(PathHandOver::Retry);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!finished[0][0].toBool());
     }
 };
 

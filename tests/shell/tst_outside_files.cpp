@@ -105,7 +105,6 @@ class TstOutsideFiles : public QObject {
         f.window->openHandedPath(first);
         f.window->openHandedPath(last);
         QVERIFY(f.window->outsideFiles().isWaiting());
-        QCoreApplication::processEvents();
         QVERIFY(f.prompter.shown.isEmpty());
         QCOMPARE(f.image->type(3), ChannelType::Timer);
 
@@ -114,7 +113,6 @@ class TstOutsideFiles : public QObject {
         next.setModal(true);
         next.show();
         dialog.close();
-        QCoreApplication::processEvents();
         QVERIFY(f.window->outsideFiles().isWaiting());
         QVERIFY(f.prompter.shown.isEmpty());
 

@@ -16,6 +16,7 @@
 #include "shell/com_menu.h"
 #include "shell/f_main.h"
 #include "shell/startup.h"
+#include "support/fake_link.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -210,7 +211,15 @@ class TstStartup : public QObject {
         QVERIFY(held.tryLock(0));
         ScriptedPrompter prompter;
         M2080Application second(paths, prompter);
+        LinkTest::FakeLinkClock clock;
+        second.clock = &clock;
+        bool ended = false;
+        second.onHandOverEnded = [&](bool) { ended = true; };
         QVERIFY(!second.StartUp(env.file("some.M80")));
+        QVERIFY(second.handingOver());
+        QVERIFY(prompter.messages().isEmpty());
+        clock.advance(M2080Application::HandOverTimeout);
+        QVERIFY(ended);
         QVERIFY(!second.handedOver());
         QCOMPARE(prompter.messages(), QStringList{QStringLiteral("Application already running")});
     }
