@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/bench_args.h"
+#include "common/bench_run.h"
 #include "editors/cell_map.h"
 
 namespace {

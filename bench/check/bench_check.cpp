@@ -3,13 +3,12 @@
 //
 // usage: bench_check [--runs N]      (default 200; English texts from Language/ beside it)
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "common/bench_args.h"
+#include "common/bench_run.h"
 #include "files/config_check.h"
 #include "model/analog_value.h"
 #include "model/channel_text.h"
@@ -93,23 +92,6 @@ std::unique_ptr<ConfigImage> fullImage(bool broken) {
     return image;
 }
 
-struct Figures {
-    double median, worst;
-    std::size_t findings;
-};
-
-Figures measure(const ConfigImage& image, const LanguageTable& texts, int runs) {
-    std::vector<double> ms;
-    std::size_t findings = 0;
-    for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        findings = CheckConfiguration(image, texts).size();
-        if (run > 0) ms.push_back(double(clock.nsecsElapsed()) / 1e6);  // run 0 warms up
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back(), findings};
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,13 +101,17 @@ int main(int argc, char** argv) {
     LanguageTable texts;
     if (!Bench::LoadEnglish(texts)) return 1;
 
-    const Figures sound = measure(*fullImage(false), texts, runs);
-    const Figures broken = measure(*fullImage(true), texts, runs);
+    const auto soundImage = fullImage(false);
+    const Bench::Figures sound =
+        Bench::Measure(runs, [&] { return CheckConfiguration(*soundImage, texts).size(); });
+    const auto brokenImage = fullImage(true);
+    const Bench::Figures broken =
+        Bench::Measure(runs, [&] { return CheckConfiguration(*brokenImage, texts).size(); });
     std::printf("checking a full 128-channel configuration, %d runs\n", runs);
     std::printf("  sound:  median %.3f ms   max %.3f ms   (%zu findings)\n", sound.median,
-                sound.worst, sound.findings);
+                sound.worst, sound.count);
     std::printf(
         "  broken: median %.3f ms   max %.3f ms   (%zu findings)   (target: under %.1f ms)\n",
-        broken.median, broken.worst, broken.findings, TargetMs);
+        broken.median, broken.worst, broken.count, TargetMs);
     return 0;
 }

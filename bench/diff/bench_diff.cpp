@@ -3,13 +3,12 @@
 //
 // usage: bench_diff [--runs N]      (default 200; English texts from Language/ beside it)
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "common/bench_args.h"
+#include "common/bench_run.h"
 #include "files/config_diff.h"
 #include "model/channel_types.h"
 #include "model/matrix_states.h"
@@ -46,23 +45,6 @@ std::unique_ptr<ConfigImage> fullImage(int seed) {
     return image;
 }
 
-struct Figures {
-    double median, worst;
-    std::size_t lines;
-};
-
-Figures measure(const ConfigImage& a, const ConfigImage& b, const LanguageTable& texts, int runs) {
-    std::vector<double> ms;
-    std::size_t lines = 0;
-    for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        lines = CompareImages(a, b, texts).size();
-        if (run > 0) ms.push_back(double(clock.nsecsElapsed()) / 1e6);  // run 0 warms up
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back(), lines};
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,13 +56,15 @@ int main(int argc, char** argv) {
 
     const auto a = fullImage(1);
     const auto b = fullImage(3);
-    const Figures equal = measure(*a, *a, texts, runs);
-    const Figures different = measure(*a, *b, texts, runs);
+    const Bench::Figures equal =
+        Bench::Measure(runs, [&] { return CompareImages(*a, *a, texts).size(); });
+    const Bench::Figures different =
+        Bench::Measure(runs, [&] { return CompareImages(*a, *b, texts).size(); });
     std::printf("comparing two full 128-channel configurations, %d runs\n", runs);
     std::printf("  equal:     median %.3f ms   max %.3f ms   (%zu lines)\n", equal.median,
-                equal.worst, equal.lines);
+                equal.worst, equal.count);
     std::printf(
         "  different: median %.3f ms   max %.3f ms   (%zu lines)   (target: under %.1f ms)\n",
-        different.median, different.worst, different.lines, TargetMs);
+        different.median, different.worst, different.count, TargetMs);
     return 0;
 }
