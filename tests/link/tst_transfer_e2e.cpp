@@ -18,46 +18,6 @@
 using namespace LinkTest;
 
 namespace {
-// Fast enough that a full configuration goes out in a fraction of a second, slow enough that
-// the module's answer arrives while records are still going out.
-constexpr int TestPace = 400'000;
-
-// One transfer against one line: image, texts, prompter and the state machine.
-struct Rig {
-    LanguageTable texts = englishTexts();
-    ScriptedPrompter prompter;
-    std::unique_ptr<ConfigImage> image;
-    SerialTransfer transfer;
-    QStringList statuses;
-
-    Rig(std::unique_ptr<ConfigImage> im, const QString& port, int pace = TestPace)
-        : image(std::move(im)), transfer(*image, texts, prompter) {
-        transfer.setPortName(port);
-        transfer.setPaceBaud(pace);
-        QObject::connect(&transfer, &SerialTransfer::statusText, &transfer,
-                         [this](int text) { statuses.append(QString::number(text)); });
-        // As the serial dialog does: a newer module is taken only when the user says so.
-        QObject::connect(&transfer, &SerialTransfer::confirmationNeeded, &transfer, [this] {
-            if (prompter.askYesNo(texts.text(309), texts.text(5), Prompter::Icon::Warning) ==
-                Prompter::Answer::Yes)
-                transfer.acceptNewerFirmware();
-            else
-                transfer.declineNewerFirmware();
-        });
-    }
-    TransferResult run(bool write, int timeoutMs = 20'000) {
-        QSignalSpy done(&transfer, &SerialTransfer::finished);
-        const bool running = write ? transfer.Serial_write() : transfer.Serial_Read();
-        // A transfer that never ends is a fault, not a result to look at.
-        if (running && !done.wait(timeoutMs))
-            QTest::qFail(
-                qPrintable(QStringLiteral("the transfer did not end within %1 ms").arg(timeoutMs)),
-                __FILE__, __LINE__);
-        return transfer.result();
-    }
-    TransferResult write(int timeoutMs = 20'000) { return run(true, timeoutMs); }
-    TransferResult read(int timeoutMs = 20'000) { return run(false, timeoutMs); }
-};
 
 // The bytes of the image a read takes back, table by table, as comparable text.
 QStringList readBackTables(const ConfigImage& im) {
@@ -180,7 +140,7 @@ class TstTransferE2e : public QObject {
     void richConfigurationWrittenAndReadBack() {
         ModuleSim sim;
         QVERIFY2(sim.ok(), "m2080sim did not start");
-        Rig writer(sendableImage(), sim.path());
+        TransferRig writer(sendableImage(), sim.path());
         QSignalSpy range(&writer.transfer, &SerialTransfer::progressRange);
         const TransferResult wrote = writer.write();
         QVERIFY2(wrote.success, qPrintable(wrote.detail));
@@ -194,7 +154,7 @@ class TstTransferE2e : public QObject {
         QVERIFY(portIsFree(sim.path()));
 
         auto blank = newImage();
-        Rig reader(std::move(blank), sim.path());
+        TransferRig reader(std::move(blank), sim.path());
         QSignalSpy progress(&reader.transfer, &SerialTransfer::progressValue);
         const TransferResult read = reader.read();
         QVERIFY2(read.success, qPrintable(read.detail));
@@ -218,9 +178,9 @@ class TstTransferE2e : public QObject {
     void noisyLineReadsBackTheSame() {
         ModuleSim sim({QStringLiteral("--noise")});
         QVERIFY2(sim.ok(), "m2080sim did not start");
-        Rig writer(sendableImage(), sim.path());
+        TransferRig writer(sendableImage(), sim.path());
         QVERIFY(writer.write().success);
-        Rig reader(newImage(), sim.path());
+        TransferRig reader(newImage(), sim.path());
         const TransferResult read = reader.read();
         QVERIFY2(read.success, qPrintable(read.detail));
         QCOMPARE(readBackTables(*reader.image), readBackTables(*writer.image));
@@ -236,7 +196,7 @@ class TstTransferE2e : public QObject {
                        BuildWriteStream(*copy, englishTexts(), QDateTime::currentDateTime()))
                 .totalChars();
         }();
-        Rig writer(std::move(image), sim.path(), 96'000);
+        TransferRig writer(std::move(image), sim.path(), 96'000);
         const TransferResult r = writer.write();
         QVERIFY(r.aborted);
         QVERIFY(writer.transfer.Aborted());
@@ -257,7 +217,7 @@ class TstTransferE2e : public QObject {
     void silentModuleTimesOutAfterSixSeconds() {
         ModuleSim sim({QStringLiteral("--silent")});
         QVERIFY(sim.ok());
-        Rig writer(smallImage(3), sim.path());
+        TransferRig writer(smallImage(3), sim.path());
         // What happens from the verdict wait on, in order: 12 ticks, the twelfth runs out.
         QStringList steps;
         QObject::connect(&writer.transfer, &SerialTransfer::statusText, &writer.transfer,
@@ -304,10 +264,10 @@ class TstTransferE2e : public QObject {
         ModuleSim sim(faults);
         QVERIFY(sim.ok());
         // Something in the module, so a half-built image would differ from ours.
-        Rig writer(smallImage(15), sim.path());
+        TransferRig writer(smallImage(15), sim.path());
         QVERIFY(writer.write().success);
 
-        Rig reader(sendableImage(), sim.path());
+        TransferRig reader(sendableImage(), sim.path());
         reader.image->Changed = false;
         reader.image->FileTitle = QStringLiteral("mine.M80");
         auto before = copyOf(*reader.image);
@@ -346,12 +306,12 @@ class TstTransferE2e : public QObject {
         QFETCH(bool, cleared);
         ModuleSim sim({QStringLiteral("--firmware"), firmware});
         QVERIFY(sim.ok());
-        Rig writer(sendableImage(), sim.path(), 0);
+        TransferRig writer(sendableImage(), sim.path(), 0);
         QVERIFY(writer.write().success);
         // The settings an old module lacks were sent with values.
         for (int n : {13, 14, 52, 53, 54, 55}) QVERIFY(writer.image->MainSettings[n] != 0);
 
-        Rig reader(newImage(), sim.path());
+        TransferRig reader(newImage(), sim.path());
         if (answer >= 0) reader.prompter.answers << Prompter::Answer(answer);
         auto before = copyOf(*reader.image);
         const TransferResult r = reader.read();
@@ -384,7 +344,7 @@ class TstTransferE2e : public QObject {
     }
 
     void missingOrBusyPortFailsAtOnce() {
-        Rig rig(smallImage(), QStringLiteral("/dev/m2080-no-such-port"));
+        TransferRig rig(smallImage(), QStringLiteral("/dev/m2080-no-such-port"));
         QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
         QSignalSpy ticks(&rig.transfer, &SerialTransfer::ticked);
         QVERIFY(!rig.transfer.Serial_write());
@@ -420,7 +380,7 @@ class TstTransferE2e : public QObject {
         auto image = smallImage();
         SetChannelType(*image, 2, 40);
         image->ChannelData[2][3] = 0xFF;  // a run time no bus cycle count fits
-        Rig rig(std::move(image), sim.path());
+        TransferRig rig(std::move(image), sim.path());
         const TransferResult r = rig.write();
         QCOMPARE(r.text, 363);
         QCOMPARE(r.note, QStringLiteral("A3 ") + rig.texts.text(140) + QStringLiteral(": ") +
@@ -435,7 +395,7 @@ class TstTransferE2e : public QObject {
         const QString memory = env.file(QStringLiteral("module.bin"));
         ModuleSim sim({QStringLiteral("--memory"), memory});
         QVERIFY(sim.ok());
-        Rig rig(sendableImage(), sim.path(), SerialTransfer::LineBaud);
+        TransferRig rig(sendableImage(), sim.path(), SerialTransfer::LineBaud);
         QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
         // Cancel as the first matrix blocks go out.
         QObject::connect(
@@ -456,7 +416,7 @@ class TstTransferE2e : public QObject {
 
         // The emulator keeps its memory file after a write's end record. A read goes after
         // whatever was left on the line, so once it is answered no end record can be pending.
-        Rig reader(newImage(), sim.path());
+        TransferRig reader(newImage(), sim.path());
         QVERIFY(reader.read().success);
         QVERIFY(!QFile::exists(memory));
     }
@@ -464,7 +424,7 @@ class TstTransferE2e : public QObject {
     void cancelWhileWaitingTakesTheVerdictAtOnce() {
         ModuleSim sim({QStringLiteral("--silent")});
         QVERIFY(sim.ok());
-        Rig rig(smallImage(1), sim.path());
+        TransferRig rig(smallImage(1), sim.path());
         QObject::connect(&rig.transfer, &SerialTransfer::statusText, &rig.transfer, [&](int text) {
             if (text == 188) QTimer::singleShot(0, &rig.transfer, [&] { rig.transfer.cancel(); });
         });
@@ -484,7 +444,7 @@ class TstTransferE2e : public QObject {
         QVERIFY(!line.path().isEmpty());
         // Left on the line before the write: cleared when the port opens, so no interruption.
         line.send("??");
-        Rig writer(smallImage(3), line.path());
+        TransferRig writer(smallImage(3), line.path());
         bool answered = false;
         line.onReceived = [&] {
             if (line.received.endsWith(HexRecord::EndRecord) && !answered) {
@@ -507,7 +467,7 @@ class TstTransferE2e : public QObject {
         line.onReceived = [&] {
             if (line.received == HexRecord::ReadRequest) line.send(answer);
         };
-        Rig reader(newImage(), line.path());
+        TransferRig reader(newImage(), line.path());
         const TransferResult read = reader.read();
         QVERIFY2(read.success, qPrintable(read.detail));
         QCOMPARE(reader.image->ChannelText[0], QStringLiteral("N"));
@@ -572,7 +532,7 @@ class TstTransferE2e : public QObject {
         line.onReceived = [&] {
             if (line.received == HexRecord::ReadRequest) pieces.start();
         };
-        Rig reader(newImage(), line.path());
+        TransferRig reader(newImage(), line.path());
         reader.image->ChannelText[0] = QStringLiteral("mine");
         const TransferResult r = reader.read();
         QCOMPARE(r.success, taken);
@@ -603,7 +563,7 @@ class TstTransferE2e : public QObject {
             line.send(answer);
             QTimer::singleShot(200, &line, [&] { line.send(checksum + "\r\n"); });
         };
-        Rig reader(newImage(), line.path());
+        TransferRig reader(newImage(), line.path());
         reader.image->ChannelText[0] = QStringLiteral("mine");
         const TransferResult r = reader.read();
         QCOMPARE(r.success, taken);
@@ -633,7 +593,7 @@ class TstTransferE2e : public QObject {
         QFETCH(char, verdict);
         ScriptedLine line;
         QVERIFY(!line.path().isEmpty());
-        Rig writer(smallImage(3), line.path(), 96'000);
+        TransferRig writer(smallImage(3), line.path(), 96'000);
         bool sentEarly = false;
         line.onReceived = [&] {
             if (!sentEarly && line.received.size() > 200) {
@@ -664,7 +624,7 @@ class TstTransferE2e : public QObject {
         line.onReceived = [&] {
             if (line.received == HexRecord::ReadRequest) talk.start();
         };
-        Rig reader(sendableImage(), line.path());
+        TransferRig reader(sendableImage(), line.path());
         auto before = copyOf(*reader.image);
         const TransferResult r = reader.read();
         talk.stop();
@@ -701,7 +661,7 @@ class TstTransferE2e : public QObject {
         ScriptedLine line;
         QVERIFY(!line.path().isEmpty());
         answerReadRequest(line, moduleDataRecords(leftOut));
-        Rig reader(sendableImage(), line.path());
+        TransferRig reader(sendableImage(), line.path());
         reader.image->Changed = false;
         auto before = copyOf(*reader.image);
         const TransferResult r = reader.read();
@@ -732,7 +692,7 @@ class TstTransferE2e : public QObject {
         QFETCH(bool, cleared);
         ScriptedLine line;
         answerReadRequest(line, moduleDataRecords());
-        Rig reader(newImage(), line.path());
+        TransferRig reader(newImage(), line.path());
         reader.image->MainSettings[96] = 0x05;  // period 1: the module's comes back instead
         if (setByte >= 0) reader.image->MainSettings[setByte] = 0x07;
         reader.image->MainSettings[160] = 0x33;  // beyond the holidays: stays as it was
@@ -757,7 +717,7 @@ class TstTransferE2e : public QObject {
         QFETCH(bool, write);
         ModuleSim sim({QStringLiteral("--baud-pace")});
         QVERIFY(sim.ok());
-        Rig rig(write ? sendableImage() : newImage(), sim.path(), SerialTransfer::LineBaud);
+        TransferRig rig(write ? sendableImage() : newImage(), sim.path(), SerialTransfer::LineBaud);
         QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
         QVERIFY(write ? rig.transfer.Serial_write() : rig.transfer.Serial_Read());
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -773,7 +733,7 @@ class TstTransferE2e : public QObject {
     void receiveOverflowFailsTheRead() {
         ModuleSim sim;
         QVERIFY(sim.ok());
-        Rig rig(newImage(), sim.path());
+        TransferRig rig(newImage(), sim.path());
         auto before = copyOf(*rig.image);
         QSignalSpy done(&rig.transfer, &SerialTransfer::finished);
         QVERIFY(rig.transfer.Serial_Read());

@@ -10,28 +10,6 @@
 using namespace LinkTest;
 
 namespace {
-constexpr int TestPace = 400'000;
-
-struct Rig {
-    LanguageTable texts = englishTexts();
-    ScriptedPrompter prompter;
-    std::unique_ptr<ConfigImage> image;
-    SerialTransfer transfer;
-
-    Rig(std::unique_ptr<ConfigImage> im, const QString& port, bool verify)
-        : image(std::move(im)), transfer(*image, texts, prompter) {
-        transfer.setPortName(port);
-        transfer.setPaceBaud(TestPace);
-        transfer.setVerifyAfterWrite(verify);
-    }
-    TransferResult write() {
-        QSignalSpy done(&transfer, &SerialTransfer::finished);
-        if (transfer.Serial_write() && !done.wait(30'000))
-            QTest::qFail("the write did not end", __FILE__, __LINE__);
-        return transfer.result();
-    }
-};
-
 // The channel whose block the Nth record of the write to `image` carries.
 int channelOfRecord(const ConfigImage& image, const LanguageTable& texts, int n) {
     auto copy = std::make_unique<ConfigImage>(image);
@@ -54,11 +32,12 @@ class TstWriteVerify : public QObject {
     void goodWriteIsVerifiedAndLeavesTheImage() {
         ModuleSim sim;
         QVERIFY2(sim.ok(), "m2080sim did not start");
-        Rig rig(sendableImage(), sim.path(), true);
+        TransferRig rig(sendableImage(), sim.path());
+        rig.transfer.setVerifyAfterWrite(true);
         rig.image->Changed = true;
         rig.image->FileTitle = QStringLiteral("site.m2080");
         QSignalSpy statuses(&rig.transfer, &SerialTransfer::statusText);
-        const TransferResult r = rig.write();
+        const TransferResult r = rig.write(30'000);
         QVERIFY2(r.success, qPrintable(r.detail + listOf(r.differences)));
         QVERIFY(r.verified);
         QVERIFY(!r.notConfirmed);
@@ -84,11 +63,12 @@ class TstWriteVerify : public QObject {
         QFETCH(int, record);
         ModuleSim sim({"--drop-record", QString::number(record)});
         QVERIFY2(sim.ok(), "m2080sim did not start");
-        Rig rig(sendableImage(), sim.path(), true);
+        TransferRig rig(sendableImage(), sim.path());
+        rig.transfer.setVerifyAfterWrite(true);
         const int channel = channelOfRecord(*rig.image, rig.texts, record);
         const int type = rig.image->type(channel);
         QVERIFY(type != 0);  // the module's empty memory differs from it
-        const TransferResult r = rig.write();
+        const TransferResult r = rig.write(30'000);
         QCOMPARE(r.verdict, '0');  // the module itself saw nothing wrong
         QVERIFY(!r.success);
         QVERIFY(r.notConfirmed);
@@ -118,12 +98,13 @@ class TstWriteVerify : public QObject {
         QFETCH(bool, cancel);
         ModuleSim sim(faults);
         QVERIFY2(sim.ok(), "m2080sim did not start");
-        Rig rig(smallImage(3), sim.path(), true);
+        TransferRig rig(smallImage(3), sim.path());
+        rig.transfer.setVerifyAfterWrite(true);
         if (cancel)
             QObject::connect(&rig.transfer, &SerialTransfer::progressValue, &rig.transfer, [&] {
                 if (rig.transfer.state() == SerialTransfer::State::Verifying) rig.transfer.cancel();
             });
-        const TransferResult r = rig.write();
+        const TransferResult r = rig.write(30'000);
         QCOMPARE(r.verdict, '0');
         QVERIFY(!r.success);
         QVERIFY(r.notConfirmed);
@@ -137,8 +118,9 @@ class TstWriteVerify : public QObject {
     void withoutVerifyTheDroppedRecordPassesAsBefore() {
         ModuleSim sim({"--drop-record", "1"});
         QVERIFY2(sim.ok(), "m2080sim did not start");
-        Rig rig(sendableImage(), sim.path(), false);
-        const TransferResult r = rig.write();
+        TransferRig rig(sendableImage(), sim.path());
+        rig.transfer.setVerifyAfterWrite(false);
+        const TransferResult r = rig.write(30'000);
         QVERIFY(r.success);
         QVERIFY(!r.verified);
         QVERIFY(!r.notConfirmed);

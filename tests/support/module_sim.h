@@ -6,11 +6,14 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QSerialPort>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 #include "files/language.h"
+#include "link/serial_transfer.h"
 #include "model/config_image.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -87,5 +90,46 @@ inline bool portIsFree(const QString& device) {
     port.close();
     return true;
 }
+
+// Fast enough that a full configuration goes out in a fraction of a second, slow enough that
+// the module's answer arrives while records are still going out.
+constexpr int TestPace = 400'000;
+
+// One transfer against one line: image, texts, prompter and the state machine.
+struct TransferRig {
+    LanguageTable texts = englishTexts();
+    ScriptedPrompter prompter;
+    std::unique_ptr<ConfigImage> image;
+    SerialTransfer transfer;
+    QStringList statuses;
+
+    TransferRig(std::unique_ptr<ConfigImage> im, const QString& port, int pace = TestPace)
+        : image(std::move(im)), transfer(*image, texts, prompter) {
+        transfer.setPortName(port);
+        transfer.setPaceBaud(pace);
+        QObject::connect(&transfer, &SerialTransfer::statusText, &transfer,
+                         [this](int text) { statuses.append(QString::number(text)); });
+        // As the serial dialog does: a newer module is taken only when the user says so.
+        QObject::connect(&transfer, &SerialTransfer::confirmationNeeded, &transfer, [this] {
+            if (prompter.askYesNo(texts.text(309), texts.text(5), Prompter::Icon::Warning) ==
+                Prompter::Answer::Yes)
+                transfer.acceptNewerFirmware();
+            else
+                transfer.declineNewerFirmware();
+        });
+    }
+    TransferResult run(bool write, int timeoutMs = 20'000) {
+        QSignalSpy done(&transfer, &SerialTransfer::finished);
+        const bool running = write ? transfer.Serial_write() : transfer.Serial_Read();
+        // A transfer that never ends is a fault, not a result to look at.
+        if (running && !done.wait(timeoutMs))
+            QTest::qFail(
+                qPrintable(QStringLiteral("the transfer did not end within %1 ms").arg(timeoutMs)),
+                __FILE__, __LINE__);
+        return transfer.result();
+    }
+    TransferResult write(int timeoutMs = 20'000) { return run(true, timeoutMs); }
+    TransferResult read(int timeoutMs = 20'000) { return run(false, timeoutMs); }
+};
 
 }  // namespace LinkTest
