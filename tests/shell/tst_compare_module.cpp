@@ -7,6 +7,7 @@
 #include "link/serial_transfer.h"
 #include "main_window_fixture.h"
 #include "model/memory_map.h"
+#include "serial_dialog_fixture.h"
 #include "shell/compare_window.h"
 #include "shell/frm_serial_io.h"
 #include "support/module_sim.h"
@@ -32,22 +33,11 @@ bool writeModule(const ConfigImage& image, const LanguageTable& texts, const QSt
 // reports. Returns what the dialog reported.
 QString compareWithModule(MainWindowFixture& f) {
     QString status;
-    bool started = false;
-    QTimer user;
-    user.setInterval(20);
-    QObject::connect(&user, &QTimer::timeout, &user, [&] {
-        auto* dlg = qobject_cast<FrmSerialIO*>(QApplication::activeModalWidget());
-        if (!dlg) return;
-        if (!started) {
-            started = true;
-            dlg->Cmd_ok->click();
-        } else if (dlg->stage() == FrmSerialIO::Stage::Reported && status.isEmpty()) {
-            status = dlg->Label1->text();
-            // OK after a good read; after a failed one OK would retry.
-            (dlg->transferDone() ? dlg->Cmd_ok : dlg->Cmd_cancel)->click();
-        }
+    answerSerialDialog([&](FrmSerialIO& dlg) {
+        status = dlg.Label1->text();
+        // OK after a good read; after a failed one OK would retry.
+        (dlg.transferDone() ? dlg.Cmd_ok : dlg.Cmd_cancel)->click();
     });
-    user.start();
     f.window->menus().M_File_CompareModule->trigger();
     return status;
 }

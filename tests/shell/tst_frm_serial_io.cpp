@@ -10,27 +10,14 @@
 #include "files/settings_store.h"
 #include "main_window_fixture.h"
 #include "model/channel_types.h"
+#include "serial_dialog_fixture.h"
 #include "shell/frm_serial_io.h"
 #include "support/module_sim.h"
 
 using namespace LinkTest;
 
 namespace {
-// The dialog over one image, with the settings pointing at a line.
-struct Fixture {
-    TestEnv env;
-    std::unique_ptr<ConfigImage> image;
-    LanguageTable texts = englishTexts();
-    AppSettings settings;
-    SettingsStore store{env.file(QStringLiteral("settings.ini"))};
-    ScriptedPrompter prompter;
-    Session session{*image, texts, settings, store, prompter, QString()};
-
-    Fixture(std::unique_ptr<ConfigImage> im, const QString& port) : image(std::move(im)) {
-        settings.ComPortName = port;
-    }
-    QString text(int n) const { return texts.text(n); }
-};
+using Fixture = SerialDialogFixture;
 
 // The status line shows its whole text: the dialog grows with a longer one.
 bool statusShownWhole(const FrmSerialIO& dlg) {
@@ -318,25 +305,13 @@ class TstFrmSerialIO : public QObject {
         QCOMPARE(deviceNo->text(), QStringLiteral("01"));
 
         QString status, tip, device;
-        bool started = false;
-        QTimer user;
-        user.setInterval(20);
-        connect(&user, &QTimer::timeout, &user, [&] {
-            auto* dlg = qobject_cast<FrmSerialIO*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            if (!started) {
-                started = true;
-                dlg->Cmd_ok->click();
-            } else if (dlg->stage() == FrmSerialIO::Stage::Reported && status.isEmpty()) {
-                status = dlg->Label1->text();
-                tip = f.cell(0)->toolTip();
-                device = deviceNo->text();
-                dlg->Cmd_ok->click();
-            }
+        answerSerialDialog([&](FrmSerialIO& dlg) {
+            status = dlg.Label1->text();
+            tip = f.cell(0)->toolTip();
+            device = deviceNo->text();
+            dlg.Cmd_ok->click();
         });
-        user.start();
         f.window->M_File_Read_Click();
-        user.stop();
         QCOMPARE(status, QStringLiteral("text 180"));
         QCOMPARE(tip, QStringLiteral("A1: type 3 >> Hall"));
         QCOMPARE(device, QStringLiteral("07"));

@@ -12,6 +12,7 @@
 #include "files/config_file.h"
 #include "files/settings_store.h"
 #include "main_window_fixture.h"
+#include "serial_dialog_fixture.h"
 #include "shell/frm_serial_io.h"
 #include "shell/frm_write_history.h"
 #include "support/module_sim.h"
@@ -22,18 +23,9 @@ namespace {
 const QDateTime Morning(QDate(2026, 12, 13), QTime(8, 30, 0));
 
 // The serial dialog over one image, the settings pointing at a line and a data folder.
-struct Fixture {
-    TestEnv env;
-    std::unique_ptr<ConfigImage> image;
-    LanguageTable texts = englishTexts();
-    AppSettings settings;
-    SettingsStore store{env.file(QStringLiteral("settings.ini"))};
-    ScriptedPrompter prompter;
-    Session session{*image, texts, settings, store, prompter, QString()};
-
+struct Fixture : SerialDialogFixture {
     Fixture(std::unique_ptr<ConfigImage> im, const QString& port, bool verify)
-        : image(std::move(im)) {
-        settings.ComPortName = port;
+        : SerialDialogFixture(std::move(im), port) {
         settings.VerifyAfterWrite = verify;
         settings.DataDir = env.file(QStringLiteral("user"));
     }
