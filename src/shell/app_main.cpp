@@ -21,7 +21,12 @@ int RunM2080Config(int argc, char* argv[], const std::function<void(F_main&)>& o
     const QString file = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
     // A second start with a file ends once the running instance has taken it, or has not.
     program.onHandOverEnded = [](bool taken) { QCoreApplication::exit(taken ? 0 : 1); };
-    if (!program.StartUp(file)) return program.handingOver() ? QApplication::exec() : 1;
+    if (!program.StartUp(file)) {
+        if (!program.handingOver()) return 1;
+        // Its only window is the message when nobody took the file; closing it ends nothing.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        return QApplication::exec();
+    }
     prompter.setMainWindow(program.mainWindow());
     if (!file.isEmpty()) program.mainWindow()->openPath(file);
     if (onStarted) onStarted(*program.mainWindow());
