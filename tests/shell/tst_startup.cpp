@@ -210,8 +210,8 @@ class TstStartup : public QObject {
         QLockFile held(paths.lockFile);
         QVERIFY(held.tryLock(0));
         ScriptedPrompter prompter;
+        LinkTest::FakeLinkClock clock;  // outlives the hand-over's timers
         M2080Application second(paths, prompter);
-        LinkTest::FakeLinkClock clock;
         second.clock = &clock;
         bool ended = false;
         second.onHandOverEnded = [&](bool) { ended = true; };
